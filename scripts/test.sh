@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Extra arguments go to the CMake configure step, for
+# example: scripts/test.sh -DHUE_SANITIZE=ON
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=${HUE_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja "$@"
+cmake --build "$build"
+# Widget tests use Qt's offscreen platform; the end-to-end runs start their own Xvfb.
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
