@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "imaging/ErrorReport.h"
+#include "imaging/FileIO.h"
+
+namespace hue {
+namespace {
+namespace fs = std::filesystem;
+
+class FileIOTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hue-fileio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(FileIOTest, WriteCreatesFoldersAndReadsBack) {
+  const fs::path p = dir_ / "a" / "b" / "page.txt";
+  WriteFileAtomic(p, std::string("hello\r\n"));
+  const auto bytes = ReadFileBytes(p, 100);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "hello\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(p.parent_path()), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
+}
+
+TEST_F(FileIOTest, FailedWriteKeepsOldFile) {
+  const fs::path p = dir_ / "keep.txt";
+  WriteFileAtomic(p, std::string("old"));
+  // A folder where the temporary file cannot be created: make the folder read-only. Root ignores
+  // permissions, so instead aim the write at a path whose "folder" is a file.
+  EXPECT_THROW(WriteFileAtomic(p / "child", std::string("new")), EHueError);
+  const auto bytes = ReadFileBytes(p, 100);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old");
+}
+
+TEST_F(FileIOTest, ReadRefusesMissingOversizedAndFolders) {
+  const fs::path p = dir_ / "big.bin";
+  WriteFileAtomic(p, std::string(101, 'x'));
+  EXPECT_THROW(ReadFileBytes(p, 100), EHueError);
+  EXPECT_NO_THROW(ReadFileBytes(p, 101));
+  EXPECT_THROW(ReadFileBytes(dir_ / "missing.gif", 100), EHueError);
+  EXPECT_THROW(ReadFileBytes(dir_, 100), EHueError);
+  try {
+    ReadFileBytes(dir_ / "missing.gif", 100);
+  } catch (const EHueError& e) {
+    EXPECT_NE(std::string(e.what()).find("missing.gif"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace hue
