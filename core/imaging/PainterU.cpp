@@ -2,6 +2,7 @@
 // PainterTools.cpp, file loading and saving in PainterFiles.cpp.
 #include "imaging/PainterU.h"
 
+#include "imaging/ColorU.h"
 #include "imaging/RasterOps.h"
 
 namespace hue {
@@ -29,8 +30,8 @@ void TPainter::SetBrushSize(int v) {
 }
 
 void TPainter::SetPaintColor(TColor c) {
-  // A plain red-green-blue value; pure black is reserved for the lines.
-  c &= 0x00FFFFFFu;
+  // A plain red-green-blue value (system colours resolved); pure black is reserved for lines.
+  c = ColorToRGB(c) & 0x00FFFFFFu;
   paintColor_ = c == 0 ? 1 : c;
   if (OnSetPaintColor) OnSetPaintColor(*this, paintColor_);
   UpdateTools();
