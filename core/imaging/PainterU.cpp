@@ -60,17 +60,19 @@ void TPainter::SetAutoSize(bool on) {
 }
 
 void TPainter::UpdateTools() {
+  // Until a colour is set the property reads 0; the pen still never paints line black.
+  const TColor colour = paintColor_ == 0 ? 1 : paintColor_;
   switch (mixMode_) {
     case mmOver:
-      tool_ = {ColorToPixel(paintColor_), TMixOp::Copy};
+      tool_ = {ColorToPixel(colour), TMixOp::Copy};
       break;
     case mmDarken:
       // The lowest bit of each channel flipped, so that darkening white paper visibly changes
       // it and a second darkening with the same colour changes nothing.
-      tool_ = {ColorToPixel(paintColor_ ^ 0x010101u), TMixOp::And};
+      tool_ = {ColorToPixel(colour ^ 0x010101u), TMixOp::And};
       break;
     case mmLighten:
-      tool_ = {ColorToPixel(paintColor_), TMixOp::Or};
+      tool_ = {ColorToPixel(colour), TMixOp::Or};
       break;
   }
 }
