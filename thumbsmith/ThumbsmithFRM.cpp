@@ -128,6 +128,10 @@ void TfrmGallery::BuildControls() {
   resize(820, 560);
   setMinimumSize(560, 380);
 
+  QWidget* order[] = {cboDir, dlb, flb, chkMakeThumbs, edtW, edtH, chkMakeHTML, btnGO};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  cboDir->setFocus();
+
   connect(dlb->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfrmGallery::dlbChange);
   connect(dirModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {

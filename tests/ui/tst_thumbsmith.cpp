@@ -17,6 +17,8 @@
 
 #include "ThumbsmithFRM.h"
 #include "imaging/ErrorReport.h"
+#include "imaging/GifCodec.h"
+#include "imaging/GifPicture.h"
 
 using namespace hue;
 namespace fs = std::filesystem;
@@ -38,6 +40,11 @@ class TstThumbsmith : public QObject {
   void treeMoveUpdatesBoxAndFiles();
   void leavingTheBoxMovesTheTree();
   void typingFollowsExistingFolders();
+  void goMakesWhatIsSelectedAndRereadsTheList();
+  void goUsesTheBoxOfTheNumberBoxes();
+  void goWithNothingSelectedOnlyRereadsTheList();
+  void goStopsAtAnUnreadablePicture();
+  void closingDuringGoStopsTheRun();
 
  private:
   template <typename T>
@@ -55,6 +62,28 @@ class TstThumbsmith : public QObject {
     for (int i = 0; i < flb->count(); ++i)
       r << flb->item(i)->text();
     return r;
+  }
+  void WriteGif(const fs::path& p, int w, int h) {
+    TSurface32 s(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        s.SetPixel(x, y, (x * 255 / w) | ((y * 255 / h) << 8));
+    WriteGifFile(p, GifFromSurface32(s));
+  }
+  void Select(TfrmGallery& form, const QStringList& names) {
+    auto* flb = Find<QListWidget>(form, "flb");
+    for (int i = 0; i < flb->count(); ++i)
+      flb->item(i)->setSelected(names.contains(flb->item(i)->text()));
+  }
+  QStringList Selected(TfrmGallery& form) {
+    QStringList r;
+    for (const QListWidgetItem* item : Find<QListWidget>(form, "flb")->selectedItems())
+      r << item->text();
+    r.sort();
+    return r;
+  }
+  void ClickGO(TfrmGallery& form) {
+    QTest::mouseClick(Find<QPushButton>(form, "btnGO"), Qt::LeftButton);
   }
   QString TreeFolder(TfrmGallery& form) {
     auto* dlb = Find<QTreeView>(form, "dlb");
@@ -189,6 +218,107 @@ void TstThumbsmith::typingFollowsExistingFolders() {
   QCOMPARE(Q(form.Folder()), Q(root_ / "gal" / "sub"));
   QCOMPARE(edit->text(), QString::fromStdString(typed + "b"));
   QCOMPARE(FileList(form), QStringList{"deep.gif"});
+  QVERIFY(errors_.empty());
+}
+
+void TstThumbsmith::goMakesWhatIsSelectedAndRereadsTheList() {
+  const fs::path gal = root_ / "gal";
+  WriteGif(gal / "cat.gif", 300, 200);
+  WriteGif(gal / "Bird.GIF", 200, 300);
+  WriteGif(gal / "dog.gif", 50, 50);
+  TfrmGallery form({gal.string()}, pictures_);
+  Find<QCheckBox>(form, "chkMakeHTML")->setChecked(true);
+  Select(form, {"Bird.GIF", "dog.gif"});
+  ClickGO(form);
+  QVERIFY(errors_.empty());
+  QVERIFY(fs::exists(gal / "Bird.tn.gif"));
+  QVERIFY(fs::exists(gal / "dog.tn.gif"));
+  QVERIFY(fs::exists(gal / "Bird.html"));
+  QVERIFY(fs::exists(gal / "dog.html"));
+  QVERIFY(!fs::exists(gal / "cat.tn.gif"));
+  QVERIFY(!fs::exists(gal / "cat.html"));
+  QCOMPARE(FileList(form),
+           (QStringList{"Bird.GIF", "Bird.tn.gif", "cat.gif", "dog.gif", "dog.tn.gif"}));
+  QCOMPARE(Selected(form), (QStringList{"Bird.GIF", "dog.gif"}));
+  QCOMPARE(Find<QLabel>(form, "lblStatus")->text(), QString("Done: 4 files written"));
+  QVERIFY(Find<QPushButton>(form, "btnGO")->isEnabled());
+  QVERIFY(!form.Running());
+  const TGifPicture bird = ReadGifFile(gal / "Bird.tn.gif");
+  QCOMPARE(bird.Width, 80);
+  QCOMPARE(bird.Height, 120);
+
+  ClickGO(form);
+  QCOMPARE(Find<QLabel>(form, "lblStatus")->text(), QString("Done: nothing new to write"));
+}
+
+void TstThumbsmith::goUsesTheBoxOfTheNumberBoxes() {
+  const fs::path gal = root_ / "gal";
+  WriteGif(gal / "cat.gif", 300, 200);
+  TfrmGallery form({gal.string()}, pictures_);
+  Find<QSpinBox>(form, "edtW")->setValue(50);
+  Find<QSpinBox>(form, "edtH")->setValue(20);
+  Select(form, {"cat.gif"});
+  ClickGO(form);
+  const TGifPicture cat = ReadGifFile(gal / "cat.tn.gif");
+  QCOMPARE(cat.Width, 30);
+  QCOMPARE(cat.Height, 20);
+}
+
+void TstThumbsmith::goWithNothingSelectedOnlyRereadsTheList() {
+  const fs::path gal = root_ / "gal";
+  WriteGif(gal / "cat.gif", 30, 20);
+  TfrmGallery form({gal.string()}, pictures_);
+  Find<QCheckBox>(form, "chkMakeHTML")->setChecked(true);
+  Touch(gal / "new.gif");
+  const auto before = std::distance(fs::directory_iterator(gal), fs::directory_iterator());
+  ClickGO(form);
+  QCOMPARE(std::distance(fs::directory_iterator(gal), fs::directory_iterator()), before);
+  QCOMPARE(FileList(form), (QStringList{"Bird.GIF", "cat.gif", "new.gif"}));
+  QVERIFY(errors_.empty());
+}
+
+void TstThumbsmith::goStopsAtAnUnreadablePicture() {
+  const fs::path gal = root_ / "gal";
+  WriteGif(gal / "a.gif", 30, 20);
+  Touch(gal / "b.gif", "GIF89a, and then nothing");
+  WriteGif(gal / "c.gif", 30, 20);
+  TfrmGallery form({gal.string()}, pictures_);
+  Find<QCheckBox>(form, "chkMakeHTML")->setChecked(true);
+  Select(form, {"a.gif", "b.gif", "c.gif"});
+  ClickGO(form);
+  QCOMPARE(errors_.size(), size_t(1));
+  QVERIFY2(errors_[0].find((gal / "b.gif").string()) != std::string::npos, errors_[0].c_str());
+  QVERIFY(fs::exists(gal / "a.tn.gif"));
+  QVERIFY(!fs::exists(gal / "c.tn.gif"));
+  QVERIFY(!fs::exists(gal / "a.html"));
+  QVERIFY(FileList(form).contains("a.tn.gif"));
+  QVERIFY(!Find<QProgressBar>(form, "prgGO")->isVisibleTo(&form));
+  QVERIFY(Find<QPushButton>(form, "btnGO")->isEnabled());
+}
+
+void TstThumbsmith::closingDuringGoStopsTheRun() {
+  const fs::path gal = root_ / "gal";
+  for (const char* n : {"a.gif", "b.gif", "c.gif"})
+    WriteGif(gal / n, 30, 20);
+  TfrmGallery form({gal.string()}, pictures_);
+  form.show();
+  Select(form, {"a.gif", "b.gif", "c.gif"});
+  bool progressShown = false;
+  bool goDisabled = false;
+  // Runs inside the first pause of the run, like a user closing the window.
+  QMetaObject::invokeMethod(
+      &form,
+      [&] {
+        progressShown = Find<QProgressBar>(form, "prgGO")->isVisible();
+        goDisabled = !Find<QPushButton>(form, "btnGO")->isEnabled();
+        form.close();
+      },
+      Qt::QueuedConnection);
+  ClickGO(form);
+  QVERIFY(progressShown);
+  QVERIFY(goDisabled);
+  QVERIFY(!form.isVisible());
+  QVERIFY(!fs::exists(gal / "a.tn.gif"));
   QVERIFY(errors_.empty());
 }
 
