@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "ThumbsmithFRM.h"
 #include "imaging/ErrorReport.h"
+#include "pages/IniFile.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,8 +14,11 @@ int main(int argc, char** argv) {
   hue::SetShowErrorHook([&form](const std::string& text) {
     QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
   });
+  std::filesystem::path exe = QCoreApplication::applicationFilePath().toStdString();
+  const hue::TIniFile appIni(exe.replace_extension(".ini"));
   hue::TfrmGallery frmGallery(
-      {}, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString());
+      appIni.ReadSection("Path"),
+      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString());
   form = &frmGallery;
   frmGallery.show();
   return app.exec();
