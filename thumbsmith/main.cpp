@@ -2,10 +2,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <algorithm>
-#include <filesystem>
 
 #include "ThumbsmithFRM.h"
-#include "pages/IniFile.h"
+#include "pages/WIniU.h"
 #include "pages/WUtilU.h"
 
 namespace {
@@ -47,17 +46,17 @@ int main(int argc, char** argv) {
   hue::SetShowErrorHook([&form](const std::string& text) {
     QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
   });
-  const hue::TIniFile appIni(
-      std::filesystem::path(hue::ProgramFileName()).replace_extension(".ini"));
+  hue::CreateIniSet();
   int result = 0;
   {
-    hue::TfrmGallery frmGallery(OfferedFolders(appIni), hue::MyPicturesFolder);
+    hue::TfrmGallery frmGallery(OfferedFolders(hue::IniSet().AppIni), hue::MyPicturesFolder);
     form = &frmGallery;
     frmGallery.show();
     result = app.exec();
     form = nullptr;
   }
   hue::SetShowErrorHook({});
+  hue::FreeIniSet();
   hue::ClearFolders();
   return result;
 }

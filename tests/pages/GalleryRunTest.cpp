@@ -41,21 +41,26 @@ TSurface32 Gradient(int w, int h) {
   return s;
 }
 
+// The source pixels one thumbnail pixel covers along one axis, [first, last]: the box i x s div d
+// up to (i + 1) x s div d - 1 when reducing; the nearest pixel (2i + 1) x s div 2d when enlarging.
+std::pair<int, int> Span(int i, int s, int d) {
+  if (d > s) return {(2 * i + 1) * s / (2 * d), (2 * i + 1) * s / (2 * d)};
+  return {i * s / d, (i + 1) * s / d - 1};
+}
+
 // The thumbnail as it must come out, computed the slow way: each thumbnail pixel averages its box
 // of source pixels channel by channel, (sum + count div 2) div count, and the average is then
 // put on the web palette (level (v + 3) div 51, value level x 51).
 TSurface32 ExpectedThumbnail(const TSurface32& src, int tw, int th) {
   TSurface32 out(tw, th);
-  const int sw = src.Width(), sh = src.Height();
   for (int j = 0; j < th; ++j) {
+    const auto [y0, y1] = Span(j, src.Height(), th);
     for (int i = 0; i < tw; ++i) {
+      const auto [x0, x1] = Span(i, src.Width(), tw);
       long sum[3] = {0, 0, 0};
       long count = 0;
-      // When enlarging, a box can be empty; the pixel repeats the source pixel it starts at.
-      const int lastY = std::max(sh * j / th, sh * (j + 1) / th - 1);
-      const int lastX = std::max(sw * i / tw, sw * (i + 1) / tw - 1);
-      for (int y = sh * j / th; y <= lastY; ++y) {
-        for (int x = sw * i / tw; x <= lastX; ++x) {
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
           const TColor c = src.Pixel(x, y);
           for (int ch = 0; ch < 3; ++ch)
             sum[ch] += (c >> (8 * ch)) & 0xFF;
@@ -167,13 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   3,
                   {3, 2}},
-        // A picture smaller than the box is enlarged by repeating its pixels.
+        // A picture smaller than the box is enlarged by repeating its nearest pixels.
         PixelCase{"Enlarged",
                   {"#r",  //
                    "gy"},
                   4,
                   4,
-                  {4, 4}}),
+                  {4, 4}},
+        PixelCase{"EnlargedUnevenly",
+                  {"#rb",  //
+                   "gyo"},
+                  7,
+                  7,
+                  {7, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, GradientThumbnailMatchesSlowReference) {
