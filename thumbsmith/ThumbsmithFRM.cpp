@@ -129,7 +129,8 @@ void TfrmGallery::BuildControls() {
   setMinimumSize(560, 380);
 
   QWidget* order[] = {cboDir, dlb, flb, chkMakeThumbs, edtW, edtH, chkMakeHTML, btnGO};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  for (size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
   cboDir->setFocus();
 
   connect(dlb->selectionModel(), &QItemSelectionModel::currentChanged, this,
