@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +27,11 @@ struct TypedCase {
   bool boolDefault;
   bool boolValue;
 };
+
+// Names the row in test listings.
+void PrintTo(const TypedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IniFileTypedTest : public testing::TempDirTest,
                          public ::testing::WithParamInterface<TypedCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,11 @@ struct FindCase {
   const char* key;
   std::optional<std::string> value;  // nothing: missing
 };
+
+// Names the row in test listings.
+void PrintTo(const FindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IniTextFindTest : public ::testing::TestWithParam<FindCase> {};
 

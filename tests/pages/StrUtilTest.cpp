@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <optional>
 
@@ -13,6 +15,11 @@ struct IntCase {
   const char* text;
   std::optional<int> value;  // nothing: not an integer
 };
+
+// Names the row in test listings.
+void PrintTo(const IntCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TryStrToIntTest : public ::testing::TestWithParam<IntCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "pages/UserDirs.h"
@@ -12,6 +14,11 @@ struct UserDirsCase {
   const char* text;
   const char* dir;  // expected result for PICTURES with home "/home/ann"
 };
+
+// Names the row in test listings.
+void PrintTo(const UserDirsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParseUserDirsTest : public ::testing::TestWithParam<UserDirsCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 
@@ -69,6 +71,11 @@ struct AutoCase {
   std::vector<const char*> variants;  // folders holding theme.ini
   const char* chosen;                 // ThemeDir
 };
+
+// Names the row in test listings.
+void PrintTo(const AutoCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AutoThemeResTest : public IniSetTest, public ::testing::WithParamInterface<AutoCase> {};
 
@@ -159,6 +166,11 @@ struct RectCase {
   const char* keys;
   TRect rect;
 };
+
+// Names the row in test listings.
+void PrintTo(const RectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadThemeRectTest : public ::testing::TestWithParam<RectCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ struct FolderCase {
   const char* collapsed;
   const char* expanded;
 };
+
+// Names the row in test listings.
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const FolderCase kFolderCases[] = {
     {"Program", "[ProgramFolder]/themes/kids", "/opt/Hueland/themes/kids"},
@@ -185,6 +192,11 @@ struct FitSizeCase {
   int srcW, srcH, boxW, boxH, wantW, wantH;
 };
 
+// Names the row in test listings.
+void PrintTo(const FitSizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class FitSizeTest : public ::testing::TestWithParam<FitSizeCase> {};
 
 TEST_P(FitSizeTest, KeepsProportions) {
@@ -209,6 +221,11 @@ struct ScrollCase {
   const char* name;
   int w, h, availW, availH, wantW, wantH;
 };
+
+// Names the row in test listings.
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FitScrollBoxTest : public ::testing::TestWithParam<ScrollCase> {};
 
