@@ -88,6 +88,9 @@ void TIniFile::Update(const std::function<void(TIniText&)>& edit) {
   edit(text);
   std::string after = text.ToString();
   if (exists ? after == before : after.empty()) return;  // nothing changed: no write
+  // A file that could not be read back would lose every key: refuse to write it.
+  if (after.size() > kMaxSettingsFileBytes)
+    throw EHueError("The file \"" + fileName_.string() + "\" would be too large");
   WriteFileAtomic(fileName_, after);
 }
 

@@ -10,8 +10,9 @@
 // under the lock, so a key another program wrote meanwhile is never lost; the last writer of a
 // key wins. The new text is written to a temporary file and renamed over the old one, so a reader
 // (which takes no lock) sees either the old or the new file, never a torn one. A write fails with
-// EHueError when the file cannot be written, or when the existing file cannot be read or is too
-// large to parse (so it is never replaced by a file that lost its contents).
+// EHueError when the file cannot be written, when the existing file cannot be read or is too
+// large to parse (so it is never replaced by a file that lost its contents), or when the new text
+// would be too large to read back.
 #pragma once
 
 #include <filesystem>

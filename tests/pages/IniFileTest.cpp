@@ -116,6 +116,8 @@ TEST_F(IniFileTest, OversizedFileReadsEmptyAndIsNeverOverwritten) {
   EXPECT_EQ(fs::file_size(p), big.size());
   Put(p, "[S]\r\nk=v\r\n" + std::string((4u << 20) - 10, ';'));  // exactly 4 MiB is fine
   EXPECT_EQ(ini.ReadString("S", "k", "default"), "v");
+  EXPECT_THROW(ini.WriteString("S", "j", "1"), EHueError) << "the result would be unreadable";
+  EXPECT_EQ(ini.ReadString("S", "k", "default"), "v");
 }
 
 TEST_F(IniFileTest, RefusedNameCreatesNothing) {
