@@ -1,0 +1,259 @@
+#include "imaging/GifCodec.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "imaging/ErrorReport.h"
+#include "imaging/FileIO.h"
+
+namespace hue {
+namespace {
+
+// ---- reading ----
+
+struct TMemReader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* buf, int n) {
+  auto* r = static_cast<TMemReader*>(gif->UserData);
+  const std::size_t k =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), r->size - r->pos);
+  std::memcpy(buf, r->data + r->pos, k);
+  r->pos += k;
+  return static_cast<int>(k);
+}
+
+std::string GifErrorText(int code) {
+  const char* text = GifErrorString(code);  // may be null for unknown codes
+  return text ? text : "error " + std::to_string(code);
+}
+
+struct TGifCloser {
+  void operator()(GifFileType* gif) const {
+    int err = 0;
+    DGifCloseFile(gif, &err);
+  }
+};
+using TGifReader = std::unique_ptr<GifFileType, TGifCloser>;
+
+class TGifDecoder {
+ public:
+  TGifDecoder(const std::uint8_t* data, std::size_t size, const std::string& fileName)
+      : reader_{data, size, 0}, file_name_(fileName) {}
+
+  TGifPicture Run();
+
+ private:
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw EHueError("Cannot read the GIF picture \"" + file_name_ + "\": " + why);
+  }
+  void Check(int rc) const {
+    if (rc != GIF_OK) Fail(GifErrorText(gif_->Error));
+  }
+  void Open();
+  void ReadExtension();
+  void ReadFrame(TGifPicture& g);
+  void ReadFrameRows(TGifPicture& g, const GifImageDesc& d);
+
+  TMemReader reader_;
+  std::string file_name_;
+  TGifReader gif_;
+  int transparent_ = -1;  // from the last graphic control block before the frame
+};
+
+void TGifDecoder::Open() {
+  if (reader_.size < 6 ||
+      (std::memcmp(reader_.data, "GIF87a", 6) != 0 && std::memcmp(reader_.data, "GIF89a", 6) != 0))
+    Fail("not a GIF87a or GIF89a file");
+  int err = 0;
+  gif_.reset(DGifOpen(&reader_, ReadFromMemory, &err));
+  if (!gif_) Fail(GifErrorText(err));
+  if (!PictureSizeAllowed(gif_->SWidth, gif_->SHeight) || gif_->SWidth <= 0 || gif_->SHeight <= 0)
+    Fail("impossible picture size " + std::to_string(gif_->SWidth) + " x " +
+         std::to_string(gif_->SHeight));
+}
+
+void TGifDecoder::ReadExtension() {
+  int code = 0;
+  GifByteType* block = nullptr;
+  Check(DGifGetExtension(gif_.get(), &code, &block));
+  bool first = true;
+  while (block != nullptr) {
+    if (first && code == GRAPHICS_EXT_FUNC_CODE) {
+      GraphicsControlBlock gcb{};
+      if (DGifExtensionToGCB(block[0], block + 1, &gcb) == GIF_OK)
+        transparent_ = gcb.TransparentColor;
+    }
+    first = false;
+    Check(DGifGetExtensionNext(gif_.get(), &block));
+  }
+}
+
+TGifPicture TGifDecoder::Run() {
+  Open();
+  for (;;) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    Check(DGifGetRecordType(gif_.get(), &type));
+    if (type == EXTENSION_RECORD_TYPE) {
+      ReadExtension();
+    } else if (type == IMAGE_DESC_RECORD_TYPE) {
+      TGifPicture g;
+      ReadFrame(g);
+      return g;  // frame 1 only: the rest of the file is never read
+    } else if (type == TERMINATE_RECORD_TYPE) {
+      Fail("the file holds no picture");
+    } else {
+      Fail("unknown record");
+    }
+  }
+}
+
+void TGifDecoder::ReadFrame(TGifPicture& g) {
+  Check(DGifGetImageDesc(gif_.get()));
+  // DGifGetImageDesc ends by reading the LZW minimum code size: the byte just consumed.
+  const int code_size = reader_.pos > 0 ? reader_.data[reader_.pos - 1] : 0;
+  if (code_size < 2 || code_size > 8) Fail("bad LZW code size " + std::to_string(code_size));
+  const GifImageDesc& d = gif_->Image;
+  if (d.Left < 0 || d.Top < 0 || d.Width <= 0 || d.Height <= 0 ||
+      std::int64_t{d.Left} + d.Width > gif_->SWidth ||
+      std::int64_t{d.Top} + d.Height > gif_->SHeight)
+    Fail("the frame lies outside the picture");
+  const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif_->SColorMap;
+  if (map == nullptr || map->ColorCount <= 0 || map->ColorCount > 256)
+    Fail("the picture has no colour map");
+
+  g.Width = gif_->SWidth;
+  g.Height = gif_->SHeight;
+  g.BitsPerPixel = GifBitsForColors(map->ColorCount);
+  g.Palette.assign(size_t{1} << g.BitsPerPixel, 0);
+  for (int i = 0; i < map->ColorCount; ++i) {
+    const GifColorType& c = map->Colors[i];
+    g.Palette[i] = TColor{c.Red} | (TColor{c.Green} << 8) | (TColor{c.Blue} << 16);
+  }
+  const int colors = map->ColorCount;
+  g.TransparentIndex = transparent_ >= 0 && transparent_ < colors ? transparent_ : -1;
+  const int background = gif_->SBackGroundColor;
+  const int fill = g.TransparentIndex >= 0                    ? g.TransparentIndex
+                   : (background >= 0 && background < colors) ? background
+                                                              : 0;
+  g.Indices.assign(static_cast<size_t>(g.Width) * g.Height, static_cast<std::uint8_t>(fill));
+  ReadFrameRows(g, d);
+}
+
+void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
+  // Interlaced frames arrive in four passes: every 8th row from 0, every 8th from 4, every 4th
+  // from 2, every 2nd from 1.
+  static constexpr int kStart[4] = {0, 4, 2, 1};
+  static constexpr int kStep[4] = {8, 8, 4, 2};
+  const int passes = d.Interlace ? 4 : 1;
+  const int width = d.Width, height = d.Height, left = d.Left, top = d.Top;
+  const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif_->SColorMap;
+  const int used = map->ColorCount;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int start = d.Interlace ? kStart[pass] : 0;
+    const int step = d.Interlace ? kStep[pass] : 1;
+    for (int y = start; y < height; y += step) {
+      std::uint8_t* row = g.Indices.data() + static_cast<size_t>(top + y) * g.Width + left;
+      Check(DGifGetLine(gif_.get(), row, width));
+      for (int x = 0; x < width; ++x)
+        if (row[x] >= used) Fail("a pixel lies outside the colour map");
+    }
+  }
+}
+
+// ---- writing ----
+
+int WriteToVector(GifFileType* gif, const GifByteType* buf, int n) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+  out->insert(out->end(), buf, buf + n);
+  return n;
+}
+
+struct TGifWriterCloser {
+  void operator()(GifFileType* gif) const {
+    int err = 0;
+    EGifCloseFile(gif, &err);
+  }
+};
+
+struct TMapDeleter {
+  void operator()(ColorMapObject* m) const { GifFreeMapObject(m); }
+};
+
+[[noreturn]] void FailWrite(const std::string& why) {
+  throw EHueError("Cannot write the GIF picture: " + why);
+}
+
+void CheckPicture(const TGifPicture& g) {
+  if (g.IsEmpty()) FailWrite("the picture is empty");
+  if (!PictureSizeAllowed(g.Width, g.Height)) FailWrite("the picture is too large");
+  if (g.Indices.size() != static_cast<size_t>(g.Width) * g.Height)
+    FailWrite("the pixels do not match the size");
+  if (g.Palette.empty() || g.Palette.size() > 256) FailWrite("bad palette");
+  const std::uint8_t top = *std::max_element(g.Indices.begin(), g.Indices.end());
+  if (top >= g.Palette.size()) FailWrite("a pixel lies outside the palette");
+}
+
+}  // namespace
+
+TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
+  return TGifDecoder(data, size, fileName).Run();
+}
+
+TGifPicture ReadGifFile(const std::filesystem::path& path) {
+  return DecodeGif(ReadFileBytes(path, kMaxPictureFileBytes), path.string());
+}
+
+std::vector<std::uint8_t> EncodeGif(const TGifPicture& g) {
+  CheckPicture(g);
+  const int bits = GifBitsForColors(static_cast<int>(g.Palette.size()));
+  std::vector<GifColorType> colors(size_t{1} << bits, GifColorType{0, 0, 0});
+  for (size_t i = 0; i < g.Palette.size(); ++i)
+    colors[i] = GifColorType{static_cast<GifByteType>(g.Palette[i] & 0xFF),
+                             static_cast<GifByteType>((g.Palette[i] >> 8) & 0xFF),
+                             static_cast<GifByteType>((g.Palette[i] >> 16) & 0xFF)};
+  std::unique_ptr<ColorMapObject, TMapDeleter> map(
+      GifMakeMapObject(static_cast<int>(colors.size()), colors.data()));
+  if (!map) FailWrite("out of memory");
+
+  std::vector<std::uint8_t> out;
+  out.reserve(g.Indices.size() / 8 + 1024);
+  int err = 0;
+  std::unique_ptr<GifFileType, TGifWriterCloser> gif(EGifOpen(&out, WriteToVector, &err));
+  if (!gif) FailWrite(GifErrorText(err));
+  auto check = [&](int rc) {
+    if (rc != GIF_OK) FailWrite(GifErrorText(gif->Error));
+  };
+  const bool transparent =
+      g.TransparentIndex >= 0 && g.TransparentIndex < static_cast<int>(g.Palette.size());
+  EGifSetGifVersion(gif.get(), transparent);
+  check(EGifPutScreenDesc(gif.get(), g.Width, g.Height, bits, 0, map.get()));
+  if (transparent) {
+    GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, g.TransparentIndex};
+    GifByteType ext[4];
+    const size_t len = EGifGCBToExtension(&gcb, ext);
+    check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext));
+  }
+  check(EGifPutImageDesc(gif.get(), 0, 0, g.Width, g.Height, false, nullptr));
+  // EGifPutLine masks the bytes it is given in place, so each row goes through a copy.
+  std::vector<GifPixelType> row(g.Width);
+  for (int y = 0; y < g.Height; ++y) {
+    std::copy_n(g.Indices.data() + static_cast<size_t>(y) * g.Width, g.Width, row.data());
+    check(EGifPutLine(gif.get(), row.data(), g.Width));
+  }
+  GifFileType* raw = gif.release();
+  if (EGifCloseFile(raw, &err) != GIF_OK) FailWrite(GifErrorText(err));
+  return out;
+}
+
+void WriteGifFile(const std::filesystem::path& path, const TGifPicture& g) {
+  WriteFileAtomic(path, EncodeGif(g));
+}
+
+}  // namespace hue

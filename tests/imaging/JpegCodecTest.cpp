@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "ResourceLimits.h"
+#include "TestPictureFiles.h"
+#include "imaging/ErrorReport.h"
+#include "imaging/JpegCodec.h"
+
+namespace hue {
+namespace {
+using namespace testfiles;
+
+// The largest difference of one channel between two same-sized surfaces, and where it is.
+struct TDiff {
+  int value = 0, x = -1, y = -1;
+};
+TDiff MaxChannelDiff(const TSurface32& a, const TSurface32& b, bool grayB = false) {
+  TDiff d;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const std::uint32_t p = a.Row(y)[x], q = b.Row(y)[x];
+      int qr = (q >> 16) & 255, qg = (q >> 8) & 255, qb = q & 255;
+      if (grayB) qr = qg = qb = (qr * 299 + qg * 587 + qb * 114 + 500) / 1000;
+      const int m = std::max({std::abs(int((p >> 16) & 255) - qr),
+                              std::abs(int((p >> 8) & 255) - qg), std::abs(int(p & 255) - qb)});
+      if (m > d.value) d = {m, x, y};
+    }
+  return d;
+}
+
+bool UnusedBytesClear(const TSurface32& s) {
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.Row(y)[x] >> 24) return false;
+  return true;
+}
+
+struct TJpegCase {
+  const char* name;
+  TJpegOptions options;
+  int tolerance;  // largest channel difference to the source allowed after the lossy round trip
+};
+
+class JpegDecodeTest : public ::testing::TestWithParam<TJpegCase> {};
+
+TEST_P(JpegDecodeTest, DecodesCloseToTheSource) {
+  const TJpegCase& c = GetParam();
+  // Odd sizes: partial MCUs at the right and bottom edges.
+  const TSurface32 source = GradientSurface(37, 21);
+  const TSurface32 decoded = DecodeJpeg(EncodeJpeg(source, c.options), "case.jpg");
+  ASSERT_EQ(decoded.Width(), 37);
+  ASSERT_EQ(decoded.Height(), 21);
+  EXPECT_TRUE(UnusedBytesClear(decoded));
+  const TDiff d = MaxChannelDiff(decoded, source, c.options.kind == TJpegKind::kGray);
+  EXPECT_LE(d.value, c.tolerance) << "at " << d.x << "," << d.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JpegDecodeTest,
+    ::testing::Values(TJpegCase{"Baseline", {TJpegKind::kColor, 95, false, false}, 12},
+                      TJpegCase{"Progressive", {TJpegKind::kColor, 95, true, false}, 12},
+                      TJpegCase{"Gray", {TJpegKind::kGray, 95, false, false}, 6},
+                      TJpegCase{"GrayProgressive", {TJpegKind::kGray, 95, true, false}, 6},
+                      // 1 + 63 scans: below the scan limit, so it must still decode.
+                      TJpegCase{"GraySixtyFourScans", {TJpegKind::kGray, 95, false, true}, 6},
+                      TJpegCase{"CmykAdobeInverted", {TJpegKind::kCmykAdobe, 95, false, false}, 16},
+                      TJpegCase{"CmykPlain", {TJpegKind::kCmykPlain, 95, false, false}, 16},
+                      TJpegCase{"YcckAdobe", {TJpegKind::kYcckAdobe, 95, false, false}, 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecode, BlackAndWhiteArtKeepsItsPixels) {
+  const TSurface32 art =
+      GridSurface({"########", "#......#", "#......#", "########"}, "#.", {0x000000, 0xFFFFFF});
+  const TSurface32 decoded = DecodeJpeg(EncodeJpeg(art, {TJpegKind::kColor, 100}), "art.jpg");
+  EXPECT_LE(MaxChannelDiff(decoded, art).value, 40);
+  EXPECT_LT(decoded.Row(0)[0] & 0xFF, 64u);
+  EXPECT_GT(decoded.Row(1)[3] & 0xFF, 192u);
+}
+
+// Hostile and damaged files, each refused with a text that names the file and says why.
+struct THostileJpeg {
+  const char* name;
+  std::function<TBytes()> make;
+  const char* reason;  // part of the expected error text
+};
+
+TBytes Small(TJpegOptions o = {}) {
+  return EncodeJpeg(GradientSurface(40, 30), o);
+}
+
+TBytes WithSize(int width, int height, TJpegOptions o = {}) {
+  TBytes j = Small(o);
+  PatchJpegSize(j, width, height);
+  return j;
+}
+
+const THostileJpeg kHostileJpegs[] = {
+    {"Empty", [] { return TBytes{}; }, "empty"},
+    {"NotAJpeg", [] { return TBytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}; }, "Not a JPEG"},
+    {"OnlyTheStartMarker",
+     [] {
+       return TBytes{0xFF, 0xD8};
+     },
+     "Premature end"},
+    {"TruncatedInTheData",
+     [] {
+       TBytes j = Small();
+       j.resize(j.size() * 2 / 3);
+       return j;
+     },
+     "Premature end"},
+    {"TruncatedProgressive",
+     [] {
+       TBytes j = Small({TJpegKind::kColor, 95, true});
+       j.resize(j.size() / 2);
+       return j;
+     },
+     "Premature end"},
+    {"Claims65535By65535", [] { return WithSize(65535, 65535); }, "65500"},
+    {"SideOverTheLimit", [] { return WithSize(16385, 8); }, "16385 x 8"},
+    {"AreaOverTheLimit", [] { return WithSize(16384, 16384); }, "16384 x 16384"},
+    {"ZeroHeight", [] { return WithSize(40, 0); }, "Empty JPEG"},
+    {"GarbageAfterTheHeader",
+     [] {
+       TBytes j = Small();
+       for (std::size_t i = j.size() / 2; i < j.size() - 2; ++i)
+         j[i] = 0xFF;
+       return j;
+     },
+     "JPEG"},
+    {"TooManyScans",
+     [] {
+       return Small({TJpegKind::kColor, 95, false, true});
+     },
+     "100 scans"},
+};
+
+class HostileJpegTest : public ::testing::TestWithParam<THostileJpeg> {};
+
+TEST_P(HostileJpegTest, IsRefusedNamingTheFile) {
+  const THostileJpeg& c = GetParam();
+  try {
+    DecodeJpeg(c.make(), "hostile.jpg");
+    FAIL() << "decoded";
+  } catch (const EHueError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"hostile.jpg\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileJpegTest, ::testing::ValuesIn(kHostileJpegs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cost rule: a hostile file takes at most about 2 s of CPU and 320 MiB of memory. Each
+// file is decoded in a child process under those limits, which must end normally.
+constexpr std::uint64_t kMemoryLimit = 320ull << 20;
+constexpr int kCpuLimit = 2;
+
+struct TCostlyJpeg {
+  const char* name;
+  std::function<TBytes()> make;
+};
+
+TBytes FlatPicture(int width, int height, TJpegOptions o) {
+  TSurface32 s(width, height);
+  s.Fill(0x808080);
+  return EncodeJpeg(s, o);
+}
+
+const TCostlyJpeg kCostlyJpegs[] = {
+    // A tiny file whose header promises the largest allowed picture: the surface is allocated,
+    // then the data runs out.
+    {"LargestAreaTruncated",
+     [] {
+       TBytes j = WithSize(16384, 4096);
+       j.resize(j.size() - 40);
+       return j;
+     }},
+    // A progressive 64-megapixel picture: its coefficient buffer does not fit beside the surface.
+    {"LargestAreaProgressive",
+     [] {
+       return FlatPicture(8192, 8192, {TJpegKind::kGray, 50, true});
+     }},
+    // Many scans over a large picture: every scan walks every block.
+    {"ManyScansLargePicture",
+     [] {
+       return FlatPicture(4096, 4096, {TJpegKind::kColor, 50, false, true});
+     }},
+    {"SixtyFourScansLargePicture",
+     [] {
+       return FlatPicture(4096, 4096, {TJpegKind::kGray, 50, false, true});
+     }},
+};
+
+TEST(ResourceLimits, CatchWorkThatOverspends) {
+  const TLimitedRun spin = RunLimited(
+      [] {
+        for (;;)
+          asm volatile("");  // an endless loop the compiler may not remove
+      },
+      kMemoryLimit, 1);
+  EXPECT_FALSE(spin.exited) << spin.Describe();
+#ifndef HUE_TEST_ASAN
+  const TLimitedRun hog = RunLimited(
+      [] {
+        std::vector<std::uint8_t> big(kMemoryLimit + (64u << 20), 1);
+        EXPECT_EQ(big[12345], 1);
+      },
+      kMemoryLimit, kCpuLimit);
+  EXPECT_TRUE(hog.exited && hog.code == kOther) << hog.Describe();
+#endif
+}
+
+class CostlyJpegTest : public ::testing::TestWithParam<TCostlyJpeg> {};
+
+TEST_P(CostlyJpegTest, StaysWithinTheCostLimits) {
+  const TBytes file = GetParam().make();
+  const TLimitedRun run =
+      RunLimited([&file] { DecodeJpeg(file, "costly.jpg"); }, kMemoryLimit, kCpuLimit);
+  EXPECT_TRUE(run.exited && (run.code == kDone || run.code == kRefused)) << run.Describe();
+  RecordProperty("child", run.Describe());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CostlyJpegTest, ::testing::ValuesIn(kCostlyJpegs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hue
