@@ -1,12 +1,14 @@
 #include "Output.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImageWriter>
 #include <fstream>
 #include <iterator>
 
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
+#include "imaging/GifCodec.h"
 
 namespace hue::content {
 
@@ -43,6 +45,42 @@ void TOutput::Jpeg(const std::string& rel, const QImage& image) const {
   if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
     throw EHueError("Cannot encode " + rel + " as JPEG");
   WriteFileAtomic(root_ / rel, data.constData(), static_cast<std::size_t>(data.size()));
+  Preview(rel, image);
+}
+
+void TOutput::GreyGif(const std::string& rel, const QImage& argb) const {
+  const QImage img = argb.convertToFormat(QImage::Format_ARGB32);
+  // Index 0 is transparent; index g holds grey g for g = 1..255 (grey 0 is written as 1,
+  // which tints the same to the eye).
+  TGifPicture g;
+  g.Width = img.width();
+  g.Height = img.height();
+  g.BitsPerPixel = 8;
+  g.TransparentIndex = 0;
+  g.Palette.resize(256);
+  g.Palette[0] = 0xFFFFFF;
+  for (TColor i = 1; i < 256; ++i) g.Palette[i] = i | (i << 8) | (i << 16);
+  g.Indices.resize(static_cast<size_t>(g.Width) * g.Height);
+  for (int y = 0; y < g.Height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < g.Width; ++x)
+      g.Indices[static_cast<size_t>(y) * g.Width + x] =
+          qAlpha(row[x]) < 128 ? 0 : static_cast<std::uint8_t>(std::max(1, qRed(row[x])));
+  }
+  WriteGifFile(root_ / rel, g);
+  Preview(rel, argb);
+}
+
+void TOutput::Bmp24(const std::string& rel, const QImage& image) const {
+  Preview(rel, image);  // written once the core's BMP writer is there
+}
+
+void TOutput::Bmp1(const std::string& rel, const QImage& image) const {
+  Preview(rel, image);
+}
+
+void TOutput::Page(const std::string& rel, const QImage& image, const std::string&,
+                   const std::string&, const std::string&) const {
   Preview(rel, image);
 }
 

@@ -88,7 +88,7 @@ void Stop(QPainter& p) {
   hand.addRoundedRect(QRectF(24, 44, 16, 8), 4, 4);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
-  p.drawPath(hand.simplified());
+  p.drawPath(Solid(hand));
 }
 
 void Save(QPainter& p) {
@@ -135,7 +135,7 @@ void Undo(QPainter& p) {
   s.setCapStyle(Qt::RoundCap);
   QPainterPath body = s.createStroke(arc);
   body = body.united(Poly({{8, 40}, {42, 14}, {44, 62}}));
-  Shape(p, body.simplified(), ink::kOrange);
+  Shape(p, Solid(body), ink::kOrange);
 }
 
 void Magnifier(QPainter& p, bool plus) {
@@ -256,7 +256,7 @@ void Eraser(QPainter& p) {
   QPainterPath band;
   band.addRoundedRect(QRectF(4, -16, 32, 32), 8, 8);
   band.addRect(QRectF(4, -16, 12, 32));
-  Shape(p, band.simplified(), ink::kBlue);
+  Shape(p, Solid(band), ink::kBlue);
   p.restore();
   p.setPen(QPen(ink::kGrey, 4, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(12, 88), QPointF(40, 88));
@@ -276,7 +276,7 @@ void Tap(QPainter& p) {
   t.translate(70, 62);
   t.rotate(-40);
   hand.addPath(t.map(thumb));
-  Shape(p, hand.simplified(), QColor(0xff, 0xd6, 0xb0));
+  Shape(p, Solid(hand), QColor(0xff, 0xd6, 0xb0));
   Star(p, 14, 24, 10, ink::kYellow);
   Star(p, 88, 18, 8, ink::kTeal);
 }
@@ -304,7 +304,7 @@ void Parent(QPainter& p) {
   key.addRect(QRectF(84, 44, 8, 12));
   QPainterPath hole;
   hole.addEllipse(QPointF(28, 40), 8, 8);
-  Shape(p, key.simplified().subtracted(hole), ink::kYellow);
+  Shape(p, Solid(key).subtracted(hole), ink::kYellow);
 }
 
 void Web(QPainter& p) {

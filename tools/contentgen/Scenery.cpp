@@ -24,7 +24,7 @@ void DrawCloud(QPainter& p, double cx, double cy, double size) {
   cloud.addEllipse(QPointF(cx + size * 0.08, cy - size * 0.18), size * 0.3, size * 0.28);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 215));
-  p.drawPath(cloud.simplified());
+  p.drawPath(Solid(cloud));
 }
 
 void DrawSun(QPainter& p, double cx, double cy, double r) {

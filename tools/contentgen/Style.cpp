@@ -24,6 +24,11 @@ QPainterPath Rounded(const QRectF& r, double radius) {
   return path;
 }
 
+QPainterPath Solid(QPainterPath path) {
+  path.setFillRule(Qt::WindingFill);
+  return path.simplified();
+}
+
 void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, double spread,
                 int alpha) {
   p.save();

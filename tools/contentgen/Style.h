@@ -42,6 +42,9 @@ void Smooth(QPainter& p);
 // A rounded rectangle path.
 QPainterPath Rounded(const QRectF& r, double radius);
 
+// The union of all subpaths of a path (overlapping parts filled, not cut out).
+QPainterPath Solid(QPainterPath path);
+
 // A soft shadow under a shape: the shape offset by (dx, dy), drawn blurred in a few passes.
 void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, double spread,
                 int alpha);

@@ -55,7 +55,13 @@ void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
     DrawCloud(p, 220, 200, 90);
     DrawCloud(p, 690, 260, 80);
     DrawHills(p, QRectF(0, 330, w, 230));
-    DrawLogo(p, QRectF(120, 96, 560, 110), "Hueland");
+    DrawLogo(p, QRectF(120, 90, 560, 110), "Hueland");
+    // A ribbon under the motto, so it reads well over the rainbow.
+    const QPainterPath ribbon = Rounded(QRectF(110, 202, 580, 46), 23);
+    SoftShadow(p, ribbon, 0, 2, 3, 60);
+    p.setPen(QPen(ink::kPink, 3));
+    p.setBrush(QColor(0xff, 0xfd, 0xf6));
+    p.drawPath(ribbon);
     // A frame, so the window stands out from the desktop.
     p.setPen(QPen(ink::kOrange, 8));
     p.setBrush(Qt::NoBrush);
@@ -68,7 +74,7 @@ void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
   win.HotSpot("Parent", v.Rect(134, row, side, side), TileArt(EPicto::Parent), 0);
   win.HotSpot("Web", v.Rect(w - 40 - 2 * side - 10, row, side, side), TileArt(EPicto::Web), 0);
   win.HotSpot("Quit", v.Rect(w - 40 - side, row, side, side), TileArt(EPicto::Stop), 'Q');
-  win.TextArea("Motto", v.Rect(100, 200, 600, 44), {v.Scale() * 30, true, ink::kText, 'C'});
+  win.TextArea("Motto", v.Rect(120, 204, 560, 42), {v.Scale() * 30, true, ink::kText, 'C'});
   win.TextArea("Version", v.Rect(250, 506, 300, 26),
                {v.Scale() * 16, false, QColor(0x2c, 0x5e, 0x2a), 'C'});
   win.DragArea(v.Rect(0, 0, w, 96));
