@@ -45,7 +45,8 @@ std::string EncodeCur(const QImage& source, QPoint hotSpot) {
   Put16(s, 32);
   Put32(s, 0);
   Put32(s, w * h * 4 + maskRow * h);
-  for (int i = 0; i < 4; ++i) Put32(s, 0);
+  for (int i = 0; i < 4; ++i)
+    Put32(s, 0);
   // Colour rows, bottom row first, bytes blue, green, red, alpha.
   for (int y = h - 1; y >= 0; --y)
     for (int x = 0; x < w; ++x) {
@@ -60,7 +61,8 @@ std::string EncodeCur(const QImage& source, QPoint hotSpot) {
   for (int y = h - 1; y >= 0; --y) {
     std::string row(maskRow, '\0');
     for (int x = 0; x < w; ++x)
-      if (qAlpha(img.pixel(x, y)) < 128) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+      if (qAlpha(img.pixel(x, y)) < 128)
+        row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     s += row;
   }
   return s;

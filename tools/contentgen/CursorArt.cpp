@@ -165,10 +165,12 @@ QPainterPath HandPath(bool pointing) {
   hand.addRoundedRect(QRectF(26, 46, 48, 46), 16, 16);
   if (pointing) {
     hand.addRoundedRect(QRectF(27, 6, 13, 60), 6.5, 6.5);
-    for (int i = 1; i < 4; ++i) hand.addRoundedRect(QRectF(27 + i * 12, 38, 12, 28), 6, 6);
+    for (int i = 1; i < 4; ++i)
+      hand.addRoundedRect(QRectF(27 + i * 12, 38, 12, 28), 6, 6);
   } else {
     const double ftop[] = {22, 12, 14, 24};
-    for (int i = 0; i < 4; ++i) hand.addRoundedRect(QRectF(27 + i * 12, ftop[i], 12, 44), 6, 6);
+    for (int i = 0; i < 4; ++i)
+      hand.addRoundedRect(QRectF(27 + i * 12, ftop[i], 12, 44), 6, 6);
   }
   QPainterPath thumb;
   thumb.addRoundedRect(QRectF(-6, -6.5, 36, 13), 6.5, 6.5);
@@ -224,7 +226,7 @@ QPoint PaintPoint(const QImage& image) {
       for (const QPoint& d : around) {
         const int dx = d.x(), dy = d.y();
         all = all && (image.pixel(x + dx, y + dy) | 0xFF000000u) == (kCursorPaint | 0xFF000000u) &&
-                qAlpha(image.pixel(x + dx, y + dy)) == 255;
+              qAlpha(image.pixel(x + dx, y + dy)) == 255;
       }
       if (all) return {x, y};
     }

@@ -16,7 +16,7 @@ struct TCursorArt {
   std::string name;  // "Fill", "Brush", ..., "Dropper3", ..., "Tap"
   QImage image;      // 32 x 32 ARGB
   QPoint hotSpot;
-  bool recolored;    // whether the coloring program recolours it
+  bool recolored;  // whether the coloring program recolours it
 };
 
 // The twelve colour cursors in the coloring window's order.

@@ -58,7 +58,7 @@ void WriteCursors(const TOutput& out, const std::string& folder) {
   if (!missing.empty()) throw EHueError("cursors without a paint region:" + missing);
 }
 
-void WriteCursorSections(TIniText& ini) {
+void WriteCursorSections(TIniWriter& ini) {
   for (const TCursorArt& c : ColorCursors()) {
     ini.Section("CursorPoint" + c.name);
     ini.Point(c.hotSpot.x(), c.hotSpot.y());

@@ -1,11 +1,12 @@
 #include "Output.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QImageWriter>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "imaging/BmpCodec.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
@@ -59,7 +60,8 @@ void TOutput::GreyGif(const std::string& rel, const QImage& argb) const {
   g.TransparentIndex = 0;
   g.Palette.resize(256);
   g.Palette[0] = 0xFFFFFF;
-  for (TColor i = 1; i < 256; ++i) g.Palette[i] = i | (i << 8) | (i << 16);
+  for (TColor i = 1; i < 256; ++i)
+    g.Palette[i] = i | (i << 8) | (i << 16);
   g.Indices.resize(static_cast<size_t>(g.Width) * g.Height);
   for (int y = 0; y < g.Height; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -71,17 +73,47 @@ void TOutput::GreyGif(const std::string& rel, const QImage& argb) const {
   Preview(rel, argb);
 }
 
+namespace {
+
+TSurface32 ToSurface32(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  TSurface32 s(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    std::uint32_t* out = s.Row(y);
+    for (int x = 0; x < img.width(); ++x)
+      out[x] = row[x] & 0xFFFFFFu;
+  }
+  return s;
+}
+
+TSurface1 ToSurface1(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  TSurface1 s(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      s.SetWhite(x, y, qGray(row[x]) >= 128);
+  }
+  return s;
+}
+
+}  // namespace
+
 void TOutput::Bmp24(const std::string& rel, const QImage& image) const {
-  Preview(rel, image);  // written once the core's BMP writer is there
+  WriteFileAtomic(root_ / rel, EncodeBmp(ToSurface32(image), 24));
+  Preview(rel, image);
 }
 
 void TOutput::Bmp1(const std::string& rel, const QImage& image) const {
+  WriteFileAtomic(root_ / rel, EncodeBmp1(ToSurface1(image)));
   Preview(rel, image);
 }
 
-void TOutput::Page(const std::string& rel, const QImage& image, const std::string&,
+bool TOutput::Page(const std::string& rel, const QImage& image, const std::string&,
                    const std::string&, const std::string&) const {
   Preview(rel, image);
+  return false;
 }
 
 void TOutput::Preview(const std::string& name, const QImage& image) const {

@@ -22,7 +22,7 @@ void Cat(QPainter& p) {
   Poly(p, {{432, 160}, {438, 62}, {370, 120}});
   Poly(p, {{280, 140}, {276, 90}, {312, 122}});
   Poly(p, {{420, 140}, {424, 90}, {388, 122}});
-  Circle(p, 350, 190, 92);  // head, over the ears' lower ends
+  Circle(p, 350, 190, 92);       // head, over the ears' lower ends
   Ellipse(p, 315, 178, 18, 24);  // eyes
   Ellipse(p, 385, 178, 18, 24);
   Ellipse(p, 318, 182, 7, 12);
@@ -69,7 +69,9 @@ void Fish(QPainter& p) {
   Circle(p, 230, 210, 24);  // eye
   Circle(p, 236, 214, 10);
   Curve(p, {290, 160}, {320, 200}, {320, 270}, {290, 310});  // gill
-  for (int i = 0; i < 3; ++i) Curve(p, {350 + i * 40.0, 200}, {370 + i * 40.0, 220}, {370 + i * 40.0, 250}, {350 + i * 40.0, 270});
+  for (int i = 0; i < 3; ++i)
+    Curve(p, {350 + i * 40.0, 200}, {370 + i * 40.0, 220}, {370 + i * 40.0, 250},
+          {350 + i * 40.0, 270});
   Curve(p, {175, 250}, {190, 262}, {205, 262}, {215, 255});  // smile
   // A small friend and bubbles.
   Poly(p, {{640, 90}, {680, 65}, {680, 115}});
@@ -100,7 +102,7 @@ void Butterfly(QPainter& p) {
   wing(-1);
   wing(1);
   Ellipse(p, 350, 280, 20, 110);  // body
-  Circle(p, 350, 165, 26);         // head
+  Circle(p, 350, 165, 26);        // head
   Curve(p, {340, 142}, {330, 110}, {300, 80}, {286, 70});
   Curve(p, {360, 142}, {370, 110}, {400, 80}, {414, 70});
   Circle(p, 282, 66, 9);
@@ -155,8 +157,10 @@ void Snail(QPainter& p) {
   for (int i = 0; i <= 200; ++i) {
     const double a = i * 0.09, r = 8 + i * 0.55;
     const QPointF pt(300 + r * std::cos(a), 280 + r * std::sin(a));
-    if (i == 0) spiral.moveTo(pt);
-    else spiral.lineTo(pt);
+    if (i == 0)
+      spiral.moveTo(pt);
+    else
+      spiral.lineTo(pt);
   }
   p.save();
   p.setBrush(Qt::NoBrush);
@@ -229,13 +233,15 @@ void Owl(QPainter& p) {
   wingR.cubicTo(420, 300, 425, 240, 445, 200);
   Draw(p, wingR);
   Ellipse(p, 350, 300, 62, 80);  // belly
-  for (int i = 0; i < 3; ++i) Curve(p, {320 + i * 20.0, 270}, {325 + i * 20.0, 280}, {335 + i * 20.0, 280}, {340 + i * 20.0, 270});
+  for (int i = 0; i < 3; ++i)
+    Curve(p, {320 + i * 20.0, 270}, {325 + i * 20.0, 280}, {335 + i * 20.0, 280},
+          {340 + i * 20.0, 270});
   Circle(p, 305, 170, 40);  // eyes
   Circle(p, 395, 170, 40);
   Circle(p, 310, 175, 16);
   Circle(p, 390, 175, 16);
   Poly(p, {{338, 200}, {362, 200}, {350, 228}});  // beak
-  Ellipse(p, 320, 402, 22, 12);  // feet
+  Ellipse(p, 320, 402, 22, 12);                   // feet
   Ellipse(p, 380, 402, 22, 12);
 }
 

@@ -29,7 +29,7 @@ void House(QPainter& p) {
   Rect(p, 420, 120, 40, 80);  // chimney
   Rect(p, 180, 230, 300, 210);
   Poly(p, {{150, 240}, {330, 100}, {510, 240}});
-  Circle(p, 330, 180, 28);  // round attic window
+  Circle(p, 330, 180, 28);        // round attic window
   Rect(p, 300, 320, 60, 120, 8);  // door
   Circle(p, 348, 385, 5);
   for (double x : {205.0, 395.0}) {
@@ -95,7 +95,8 @@ void Car(QPainter& p) {
   road.lineTo(0, 500);
   road.closeSubpath();
   Draw(p, road);
-  for (int i = 0; i < 5; ++i) Rect(p, 20 + i * 145, 450, 80, 14, 6);
+  for (int i = 0; i < 5; ++i)
+    Rect(p, 20 + i * 145, 450, 80, 14, 6);
   // The car.
   QPainterPath body(QPointF(110, 370));
   body.lineTo(110, 290);
@@ -195,17 +196,18 @@ void Train(QPainter& p) {
   Cloud(p, 300, 40, 80);
   // Track.
   Rect(p, 0, 430, 700, 16);
-  for (int i = 0; i < 12; ++i) Rect(p, 10 + i * 60, 446, 30, 20, 3);
+  for (int i = 0; i < 12; ++i)
+    Rect(p, 10 + i * 60, 446, 30, 20, 3);
   // The engine.
   Rect(p, 130, 130, 50, 70, 6);
   Poly(p, {{120, 130}, {190, 130}, {180, 110}, {130, 110}});
-  Rect(p, 60, 200, 230, 150, 12);  // boiler
-  Rect(p, 290, 130, 150, 220, 12);  // cab
-  Rect(p, 280, 110, 170, 30, 10);   // roof
-  Rect(p, 320, 170, 90, 70, 10);    // window
-  Rect(p, 40, 320, 420, 40, 8);     // frame
+  Rect(p, 60, 200, 230, 150, 12);                         // boiler
+  Rect(p, 290, 130, 150, 220, 12);                        // cab
+  Rect(p, 280, 110, 170, 30, 10);                         // roof
+  Rect(p, 320, 170, 90, 70, 10);                          // window
+  Rect(p, 40, 320, 420, 40, 8);                           // frame
   Poly(p, {{40, 360}, {10, 420}, {80, 420}, {80, 360}});  // cow catcher
-  Circle(p, 80, 240, 22);  // lamp
+  Circle(p, 80, 240, 22);                                 // lamp
   for (double x : {130.0, 240.0}) {
     Circle(p, x, 385, 42);
     Circle(p, x, 385, 14);
@@ -240,7 +242,8 @@ void Boat(QPainter& p) {
   hull.lineTo(260, 420);
   hull.cubicTo(220, 420, 190, 390, 170, 345);
   Draw(p, hull);
-  for (double x : {280.0, 360.0, 440.0}) Circle(p, x, 378, 14);
+  for (double x : {280.0, 360.0, 440.0})
+    Circle(p, x, 378, 14);
   // The sea, in front of the hull.
   QPainterPath sea(QPointF(0, 400));
   for (int i = 0; i < 7; ++i)

@@ -10,17 +10,23 @@ void Use(QPainter& p, double width) {
   p.setBrush(Qt::white);
 }
 
-void Draw(QPainter& p, const QPainterPath& path) { p.drawPath(path); }
+void Draw(QPainter& p, const QPainterPath& path) {
+  p.drawPath(path);
+}
 
 void Ellipse(QPainter& p, double cx, double cy, double rx, double ry) {
   p.drawEllipse(QPointF(cx, cy), rx, ry);
 }
 
-void Circle(QPainter& p, double cx, double cy, double r) { Ellipse(p, cx, cy, r, r); }
+void Circle(QPainter& p, double cx, double cy, double r) {
+  Ellipse(p, cx, cy, r, r);
+}
 
 void Rect(QPainter& p, double x, double y, double w, double h, double radius) {
-  if (radius > 0) p.drawRoundedRect(QRectF(x, y, w, h), radius, radius);
-  else p.drawRect(QRectF(x, y, w, h));
+  if (radius > 0)
+    p.drawRoundedRect(QRectF(x, y, w, h), radius, radius);
+  else
+    p.drawRect(QRectF(x, y, w, h));
 }
 
 QPainterPath PolyPath(std::initializer_list<QPointF> pts) {
@@ -30,7 +36,9 @@ QPainterPath PolyPath(std::initializer_list<QPointF> pts) {
   return path;
 }
 
-void Poly(QPainter& p, std::initializer_list<QPointF> pts) { p.drawPath(PolyPath(pts)); }
+void Poly(QPainter& p, std::initializer_list<QPointF> pts) {
+  p.drawPath(PolyPath(pts));
+}
 
 void Line(QPainter& p, std::initializer_list<QPointF> pts) {
   p.save();

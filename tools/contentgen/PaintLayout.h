@@ -18,12 +18,12 @@ struct TPaintButton {
 
 struct TPaintLayout {
   std::vector<TPaintButton> buttons;  // the 25 commands, in command order
-  QRectF board;                        // the board the page lies on
-  QRectF page;                         // the page area (element "Page")
-  QRectF title, author;                // text areas
+  QRectF board;                       // the board the page lies on
+  QRectF page;                        // the page area (element "Page")
+  QRectF title, author;               // text areas
   QRectF leftPanel, sizePanel, rightPanel, mixPanel, trayPanel, titleBanner;
-  QRectF palette;                      // the palette template's place
-  std::vector<QRectF> paletteBlobs;    // blob rectangles, relative to the template
+  QRectF palette;                    // the palette template's place
+  std::vector<QRectF> paletteBlobs;  // blob rectangles, relative to the template
   QRectF mixer;
   std::vector<QRectF> mixerBlobs;
 };

@@ -39,8 +39,13 @@ QPainterPath Circle(double cx, double cy, double r) {
 // A fat arrow pointing right, its tip at (x1, cy).
 QPainterPath ArrowRight(double x0, double x1, double cy, double shaft, double head) {
   const double hx = x1 - head * 0.95;
-  return Poly({{x0, cy - shaft / 2}, {hx, cy - shaft / 2}, {hx, cy - head / 2 - 4}, {x1, cy},
-               {hx, cy + head / 2 + 4}, {hx, cy + shaft / 2}, {x0, cy + shaft / 2}});
+  return Poly({{x0, cy - shaft / 2},
+               {hx, cy - shaft / 2},
+               {hx, cy - head / 2 - 4},
+               {x1, cy},
+               {hx, cy + head / 2 + 4},
+               {hx, cy + shaft / 2},
+               {x0, cy + shaft / 2}});
 }
 
 void Mirror(QPainter& p) {
@@ -51,7 +56,8 @@ void Mirror(QPainter& p) {
 void Sheet(QPainter& p, double x, double y, double w, double h) {
   QPainterPath page = Poly({{x, y}, {x + w - 14, y}, {x + w, y + 14}, {x + w, y + h}, {x, y + h}});
   Shape(p, page, Qt::white);
-  Shape(p, Poly({{x + w - 14, y}, {x + w - 14, y + 14}, {x + w, y + 14}}), QColor(0xdd, 0xe4, 0xee));
+  Shape(p, Poly({{x + w - 14, y}, {x + w - 14, y + 14}, {x + w, y + 14}}),
+        QColor(0xdd, 0xe4, 0xee));
   p.setPen(QPen(ink::kGrey, 3.5, Qt::SolidLine, Qt::RoundCap));
   p.drawEllipse(QPointF(x + w * 0.45, y + h * 0.45), w * 0.2, w * 0.2);
 }
@@ -63,7 +69,8 @@ void PagePicto(QPainter& p) {
 
 void PalettePicto(QPainter& p) {
   const QColor dots[] = {ink::kRed, ink::kYellow, ink::kGreen, ink::kBlue};
-  for (int i = 0; i < 4; ++i) Shape(p, Circle(16 + (i % 2) * 24, 30 + (i / 2) * 26, 11), dots[i]);
+  for (int i = 0; i < 4; ++i)
+    Shape(p, Circle(16 + (i % 2) * 24, 30 + (i / 2) * 26, 11), dots[i]);
   Shape(p, ArrowRight(46, 96, 44, 14, 34), ink::kPurple);
 }
 
@@ -80,11 +87,13 @@ void Stop(QPainter& p) {
   p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   QPolygonF inner;
-  for (const QPointF& pt : oct) inner << QPointF(50 + (pt.x() - 50) * 0.8, 50 + (pt.y() - 50) * 0.8);
+  for (const QPointF& pt : oct)
+    inner << QPointF(50 + (pt.x() - 50) * 0.8, 50 + (pt.y() - 50) * 0.8);
   p.drawPolygon(inner);
   // A raised hand: "stop here".
   QPainterPath hand = Rounded(QRectF(34, 44, 32, 26), 10);
-  for (int i = 0; i < 4; ++i) hand.addRoundedRect(QRectF(34 + i * 8.2, 28 + (i == 0 || i == 3 ? 6 : 0), 7, 26), 3.5, 3.5);
+  for (int i = 0; i < 4; ++i)
+    hand.addRoundedRect(QRectF(34 + i * 8.2, 28 + (i == 0 || i == 3 ? 6 : 0), 7, 26), 3.5, 3.5);
   hand.addRoundedRect(QRectF(24, 44, 16, 8), 4, 4);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
@@ -219,8 +228,8 @@ void Dropper(QPainter& p) {
   Shape(p, Poly({{-8, -16}, {8, -16}, {6, 28}, {0, 38}, {-6, 28}}), QColor(0xe2, 0xf4, 0xff));
   p.setPen(Qt::NoPen);
   p.setBrush(ink::kPurple);
-  p.drawPolygon(QPolygonF({QPointF(-6.5, 6), QPointF(6.5, 6), QPointF(5, 27), QPointF(0, 34),
-                           QPointF(-5, 27)}));
+  p.drawPolygon(QPolygonF(
+      {QPointF(-6.5, 6), QPointF(6.5, 6), QPointF(5, 27), QPointF(0, 34), QPointF(-5, 27)}));
   p.restore();
   QPainterPath drop;
   drop.moveTo(22, 70);
@@ -269,7 +278,8 @@ void Tap(QPainter& p) {
   hand.addRoundedRect(QRectF(26, 44, 46, 44), 16, 16);
   const double fx[] = {27, 38.5, 50, 61.5};
   const double ftop[] = {22, 14, 16, 24};
-  for (int i = 0; i < 4; ++i) hand.addRoundedRect(QRectF(fx[i], ftop[i], 10.5, 42), 5.25, 5.25);
+  for (int i = 0; i < 4; ++i)
+    hand.addRoundedRect(QRectF(fx[i], ftop[i], 10.5, 42), 5.25, 5.25);
   QPainterPath thumb;
   thumb.addRoundedRect(QRectF(-6, -5.5, 34, 11), 5.5, 5.5);
   QTransform t;
@@ -341,38 +351,91 @@ void DrawPictogram(QPainter& p, const QRectF& box, EPicto picto) {
   p.translate(box.center().x() - side / 2, box.center().y() - side / 2);
   p.scale(side / 100.0, side / 100.0);
   switch (picto) {
-    case EPicto::Stop: Stop(p); break;
-    case EPicto::PrevPic: Mirror(p); PagePicto(p); break;
-    case EPicto::NextPic: PagePicto(p); break;
-    case EPicto::PrevPal: Mirror(p); PalettePicto(p); break;
-    case EPicto::NextPal: PalettePicto(p); break;
-    case EPicto::Save: Save(p); break;
-    case EPicto::Print: Print(p); break;
-    case EPicto::Info: Info(p); break;
-    case EPicto::Undo: Undo(p); break;
-    case EPicto::ZoomOut: Magnifier(p, false); break;
-    case EPicto::ZoomIn: Magnifier(p, true); break;
-    case EPicto::Size0: case EPicto::Size1: case EPicto::Size2: case EPicto::Size3:
-    case EPicto::Size4: case EPicto::Size5: case EPicto::Size6:
+    case EPicto::Stop:
+      Stop(p);
+      break;
+    case EPicto::PrevPic:
+      Mirror(p);
+      PagePicto(p);
+      break;
+    case EPicto::NextPic:
+      PagePicto(p);
+      break;
+    case EPicto::PrevPal:
+      Mirror(p);
+      PalettePicto(p);
+      break;
+    case EPicto::NextPal:
+      PalettePicto(p);
+      break;
+    case EPicto::Save:
+      Save(p);
+      break;
+    case EPicto::Print:
+      Print(p);
+      break;
+    case EPicto::Info:
+      Info(p);
+      break;
+    case EPicto::Undo:
+      Undo(p);
+      break;
+    case EPicto::ZoomOut:
+      Magnifier(p, false);
+      break;
+    case EPicto::ZoomIn:
+      Magnifier(p, true);
+      break;
+    case EPicto::Size0:
+    case EPicto::Size1:
+    case EPicto::Size2:
+    case EPicto::Size3:
+    case EPicto::Size4:
+    case EPicto::Size5:
+    case EPicto::Size6:
       SizeDot(p, static_cast<int>(picto) - static_cast<int>(EPicto::Size0));
       break;
-    case EPicto::Fill: Fill(p); break;
-    case EPicto::Brush: BrushBody(p, ink::kBlue); break;
+    case EPicto::Fill:
+      Fill(p);
+      break;
+    case EPicto::Brush:
+      BrushBody(p, ink::kBlue);
+      break;
     case EPicto::MBrush:
       BrushBody(p, ink::kGreen);
       Star(p, 22, 24, 14, ink::kYellow);
       Star(p, 80, 76, 9, ink::kPink);
       break;
-    case EPicto::Dropper: Dropper(p); break;
-    case EPicto::Marker: Marker(p); break;
-    case EPicto::Eraser: Eraser(p); break;
-    case EPicto::Tap: Tap(p); break;
-    case EPicto::Play: Play(p); break;
-    case EPicto::Help: Help(p); break;
-    case EPicto::Parent: Parent(p); break;
-    case EPicto::Web: Web(p); break;
-    case EPicto::Check: Check(p); break;
-    case EPicto::Cross: Cross(p); break;
+    case EPicto::Dropper:
+      Dropper(p);
+      break;
+    case EPicto::Marker:
+      Marker(p);
+      break;
+    case EPicto::Eraser:
+      Eraser(p);
+      break;
+    case EPicto::Tap:
+      Tap(p);
+      break;
+    case EPicto::Play:
+      Play(p);
+      break;
+    case EPicto::Help:
+      Help(p);
+      break;
+    case EPicto::Parent:
+      Parent(p);
+      break;
+    case EPicto::Web:
+      Web(p);
+      break;
+    case EPicto::Check:
+      Check(p);
+      break;
+    case EPicto::Cross:
+      Cross(p);
+      break;
   }
   p.restore();
 }

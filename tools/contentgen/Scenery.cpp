@@ -43,9 +43,8 @@ void DrawHills(QPainter& p, const QRectF& a) {
   QPainterPath back;
   back.moveTo(a.left(), a.bottom());
   back.lineTo(a.left(), a.top() + a.height() * 0.35);
-  back.cubicTo(a.left() + a.width() * 0.25, a.top() - a.height() * 0.1,
-               a.left() + a.width() * 0.45, a.top() + a.height() * 0.5, a.right(),
-               a.top() + a.height() * 0.15);
+  back.cubicTo(a.left() + a.width() * 0.25, a.top() - a.height() * 0.1, a.left() + a.width() * 0.45,
+               a.top() + a.height() * 0.5, a.right(), a.top() + a.height() * 0.15);
   back.lineTo(a.right(), a.bottom());
   back.closeSubpath();
   p.setPen(Qt::NoPen);
@@ -64,8 +63,8 @@ void DrawHills(QPainter& p, const QRectF& a) {
 }
 
 void DrawRainbow(QPainter& p, const QPointF& c, double radius, double band) {
-  const QColor colors[] = {ink::kRed, ink::kOrange, ink::kYellow, ink::kGreen, ink::kBlue,
-                           ink::kPurple};
+  const QColor colors[] = {ink::kRed,   ink::kOrange, ink::kYellow,
+                           ink::kGreen, ink::kBlue,   ink::kPurple};
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 6; ++i) {
     const double r = radius - i * band;
@@ -82,8 +81,8 @@ void DrawPanel(QPainter& p, const QRectF& r, double radius) {
 }
 
 void DrawLogo(QPainter& p, const QRectF& box, const QString& word) {
-  const QColor colors[] = {ink::kRed, ink::kOrange, ink::kYellow, ink::kGreen, ink::kBlue,
-                           ink::kPurple, ink::kPink};
+  const QColor colors[] = {ink::kRed,  ink::kOrange, ink::kYellow, ink::kGreen,
+                           ink::kBlue, ink::kPurple, ink::kPink};
   QFont font = ThemeFont(box.height() * 0.8, true);
   QFontMetricsF fm(font);
   double total = fm.horizontalAdvance(word);
@@ -91,13 +90,12 @@ void DrawLogo(QPainter& p, const QRectF& box, const QString& word) {
   const double base = box.top() + (box.height() + fm.ascent() - fm.descent()) / 2;
   for (int i = 0; i < word.size(); ++i) {
     QPainterPath letter;
-    letter.addText(QPointF(x, base + ((i % 2) ? -box.height() * 0.04 : box.height() * 0.03)),
-                   font, word.mid(i, 1));
+    letter.addText(QPointF(x, base + ((i % 2) ? -box.height() * 0.04 : box.height() * 0.03)), font,
+                   word.mid(i, 1));
     p.setPen(QPen(Qt::white, box.height() * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawPath(letter);
-    p.setPen(QPen(ink::kOutline, box.height() * 0.035, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(ink::kOutline, box.height() * 0.035, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(colors[i % 7]);
     p.drawPath(letter);
     x += fm.horizontalAdvance(word.mid(i, 1));

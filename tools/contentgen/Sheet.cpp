@@ -14,7 +14,8 @@ void WritePictogramSheet(const TOutput& out) {
   QPainter p(&sheet);
   for (int i = 0; i < n; ++i) {
     for (int look = 0; look < 3; ++look) {
-      const QRectF box(10 + (i % 4) * (tile * 3 + 8) + look * tile, 10 + (i / 4) * tile, tile, tile);
+      const QRectF box(10 + (i % 4) * (tile * 3 + 8) + look * tile, 10 + (i / 4) * tile, tile,
+                       tile);
       DrawTile(p, box, static_cast<ELook>(look), static_cast<EPicto>(i));
     }
   }

@@ -46,8 +46,7 @@ void SoftShadow(QPainter& p, const QPainterPath& shape, double dx, double dy, do
   p.restore();
 }
 
-void FillGradient(QPainter& p, const QPainterPath& shape, const QColor& top,
-                  const QColor& bottom) {
+void FillGradient(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom) {
   const QRectF b = shape.boundingRect();
   QLinearGradient g(b.topLeft(), b.bottomLeft());
   g.setColorAt(0, top);

@@ -29,8 +29,8 @@ TSamples Bell(double seconds, double freq, double decay) {
   TSamples s(n);
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    s[i] = (std::sin(2 * M_PI * freq * t) + 0.25 * std::sin(2 * M_PI * freq * 3.01 * t) *
-                                                std::exp(-t / (decay * 0.4))) *
+    s[i] = (std::sin(2 * M_PI * freq * t) +
+            0.25 * std::sin(2 * M_PI * freq * 3.01 * t) * std::exp(-t / (decay * 0.4))) *
            std::exp(-t / decay);
   }
   return s;
@@ -66,20 +66,24 @@ void Envelope(TSamples& s, double attack, double release) {
 }
 
 void Decay(TSamples& s, double tau) {
-  for (size_t i = 0; i < s.size(); ++i) s[i] *= std::exp(-static_cast<double>(i) / kRate / tau);
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] *= std::exp(-static_cast<double>(i) / kRate / tau);
 }
 
 void MixAt(TSamples& a, const TSamples& b, double at, double gain) {
   const size_t start = static_cast<size_t>(at * kRate);
   if (a.size() < start + b.size()) a.resize(start + b.size(), 0.0);
-  for (size_t i = 0; i < b.size(); ++i) a[start + i] += gain * b[i];
+  for (size_t i = 0; i < b.size(); ++i)
+    a[start + i] += gain * b[i];
 }
 
 void Normalize(TSamples& s, double peak) {
   double m = 0;
-  for (double v : s) m = std::max(m, std::fabs(v));
+  for (double v : s)
+    m = std::max(m, std::fabs(v));
   if (m <= 0) return;
-  for (double& v : s) v *= peak / m;
+  for (double& v : s)
+    v *= peak / m;
 }
 
 namespace {

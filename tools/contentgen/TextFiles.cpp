@@ -11,7 +11,8 @@ void WriteTextFiles(const TOutput& out, const std::filesystem::path& dataDir) {
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  for (const auto& f : files) out.Copy(f.filename().string(), f);
+  for (const auto& f : files)
+    out.Copy(f.filename().string(), f);
 }
 
 }  // namespace hue::content

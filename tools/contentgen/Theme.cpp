@@ -1,7 +1,7 @@
 #include <QImage>
 
 #include "Generator.h"
-#include "IniText.h"
+#include "IniWriter.h"
 #include "ThemeParts.h"
 #include "Variant.h"
 
@@ -12,7 +12,7 @@ namespace {
 const std::string kCommon = ThemeFolder("Common");
 
 void WriteVariant(const TOutput& out, const TVariant& v, QImage* look) {
-  TIniText ini;
+  TIniWriter ini;
   ini.Section("Screen");
   ini.Key("w", v.width);
   ini.Key("h", v.height);

@@ -41,7 +41,7 @@ QRect PillLabel(const TVariant& v, const QRectF& pill, double fontSize) {
 
 }  // namespace
 
-void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
+void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const double w = 800, h = 560;
   QImage bg(v.Px(w), v.Px(h), QImage::Format_RGB32);
   {
@@ -80,21 +80,20 @@ void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
   win.DragArea(v.Rect(0, 0, w, 96));
 }
 
-void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniText& ini) {
+void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const double w = 540, h = 360;
   TThemeWindow win(out, v, ini, "dlgInfo", DialogBackground(v, w, h, ink::kTeal));
   const QRectF pill(w / 2 - 95, h - 104, 190, 72);
   win.HotSpot("BtnOK", v.Rect(pill), PillArt(EPicto::Check), 'O');
   win.TextArea("Title", v.Rect(36, 30, w - 72, 46), {v.Scale() * 32, true, ink::kText, 'C'});
-  win.TextArea("Prompt", v.Rect(40, 82, w - 80, 140),
-               {v.Scale() * 22, false, ink::kOutline, 'C'});
+  win.TextArea("Prompt", v.Rect(40, 82, w - 80, 140), {v.Scale() * 22, false, ink::kOutline, 'C'});
   win.TextArea("Subtitle", v.Rect(40, 222, w - 80, 30),
                {v.Scale() * 18, false, QColor(0x7a, 0x5c, 0x96), 'C'});
   win.TextArea("OK", PillLabel(v, pill, 30), {v.Scale() * 30, true, ink::kOutline, 'C'});
   win.DragArea(v.Rect(0, 0, w, 30));
 }
 
-void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniText& ini) {
+void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const double w = 540, h = 300;
   TThemeWindow win(out, v, ini, "dlgClose", DialogBackground(v, w, h, ink::kOrange));
   const QRectF yes(w / 2 - 220, h - 112, 200, 78), no(w / 2 + 20, h - 112, 200, 78);

@@ -17,8 +17,8 @@ void DrawWells(QPainter& p, const QRectF& origin, const std::vector<QRectF>& blo
     const QRectF drop = DropShape(r).boundingRect();
     if (dishes) {
       // A white mixing dish under each mixer blob: an empty one shows as a clean dish.
-      const QRectF dish(drop.left() - 3, drop.bottom() - drop.width() * 0.62 - 3,
-                        drop.width() + 6, drop.width() * 0.62 + 6);
+      const QRectF dish(drop.left() - 3, drop.bottom() - drop.width() * 0.62 - 3, drop.width() + 6,
+                        drop.width() * 0.62 + 6);
       p.setPen(QPen(QColor(0xb9, 0xc6, 0xd6), 2));
       p.setBrush(Qt::white);
       p.drawEllipse(dish);
@@ -70,7 +70,8 @@ QImage PaintBackground(const TVariant& v, const TPaintLayout& l) {
 
 std::vector<QRect> PixelRects(const TVariant& v, const std::vector<QRectF>& rects) {
   std::vector<QRect> out;
-  for (const QRectF& r : rects) out.push_back(v.Rect(r));
+  for (const QRectF& r : rects)
+    out.push_back(v.Rect(r));
   return out;
 }
 
@@ -89,7 +90,7 @@ QRect WriteBlobs(const TOutput& out, const TVariant& v, TThemeWindow& w, const s
 
 }  // namespace
 
-QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
+QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const TPaintLayout l = MakePaintLayout(v.DesignWidth());
   TThemeWindow w(out, v, ini, "frmPaint", PaintBackground(v, l));
   QImage look = w.Background().copy();
@@ -115,9 +116,9 @@ QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniText& ini) {
   // The preview: blobs coloured with the first palette, two mixer blobs filled.
   const QImage palLook = TintPreview(palTemplate, PixelRects(v, l.paletteBlobs),
                                      PreviewPaletteColors(), look.copy(pal));
-  const QImage mixLook = TintPreview(mixTemplate, PixelRects(v, l.mixerBlobs),
-                                     {QColor(0x9b, 0x5d, 0xe5), QColor(0x7f, 0xd8, 0x6a)},
-                                     look.copy(mix));
+  const QImage mixLook =
+      TintPreview(mixTemplate, PixelRects(v, l.mixerBlobs),
+                  {QColor(0x9b, 0x5d, 0xe5), QColor(0x7f, 0xd8, 0x6a)}, look.copy(mix));
   QPainter p(&look);
   p.drawImage(pal.topLeft(), palLook);
   p.drawImage(mix.topLeft(), mixLook);

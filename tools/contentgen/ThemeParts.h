@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "IniText.h"
+#include "IniWriter.h"
 #include "Output.h"
 #include "Variant.h"
 
@@ -11,14 +11,14 @@ namespace hue::content {
 
 // The coloring window. Returns a picture of it as a child would see it (buttons resting, the
 // fill tool chosen, blobs coloured) without the page, for the theme preview.
-QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniText& ini);
-void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniText& ini);
-void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniText& ini);
-void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniText& ini);
+QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini);
+void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini);
+void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
+void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
 
 // Cursor pictures and pointer files into folder; the cursor sections go to every variant's ini.
 void WriteCursors(const TOutput& out, const std::string& folder);
-void WriteCursorSections(TIniText& ini);
+void WriteCursorSections(TIniWriter& ini);
 // The nine sound effects into folder.
 void WriteSounds(const TOutput& out, const std::string& folder);
 

@@ -4,16 +4,21 @@
 
 namespace hue::content {
 
-TThemeWindow::TThemeWindow(const TOutput& out, const TVariant& variant, TIniText& ini,
+TThemeWindow::TThemeWindow(const TOutput& out, const TVariant& variant, TIniWriter& ini,
                            std::string form, QImage background)
-    : out_(out), variant_(variant), ini_(ini), form_(std::move(form)),
+    : out_(out),
+      variant_(variant),
+      ini_(ini),
+      form_(std::move(form)),
       background_(std::move(background)) {
   ini_.Section(form_);
   ini_.Key("HSFormat", "bmp");
   out_.Jpeg(Folder() + form_ + "Bg.jpg", background_);
 }
 
-std::string TThemeWindow::Folder() const { return ThemeFolder(variant_.name) + "/"; }
+std::string TThemeWindow::Folder() const {
+  return ThemeFolder(variant_.name) + "/";
+}
 
 void TThemeWindow::HotSpot(const std::string& suffix, const QRect& r, const TButtonArt& art,
                            char key) {
@@ -42,7 +47,9 @@ void TThemeWindow::TextArea(const std::string& suffix, const QRect& r, const TTe
   ini_.Key("align", std::string(1, style.align));
 }
 
-void TThemeWindow::DragArea(const QRect& r) { Element(form_ + "DragArea", r); }
+void TThemeWindow::DragArea(const QRect& r) {
+  Element(form_ + "DragArea", r);
+}
 
 void TThemeWindow::Element(const std::string& name, const QRect& r) {
   ini_.Section(name);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "IniText.h"
+#include "IniWriter.h"
 #include "Output.h"
 #include "Tiles.h"
 #include "Variant.h"
@@ -26,7 +26,7 @@ struct TTextStyle {
 class TThemeWindow {
  public:
   // background: the finished background picture, written as form + "Bg.jpg".
-  TThemeWindow(const TOutput& out, const TVariant& variant, TIniText& ini, std::string form,
+  TThemeWindow(const TOutput& out, const TVariant& variant, TIniWriter& ini, std::string form,
                QImage background);
 
   const QImage& Background() const { return background_; }
@@ -42,7 +42,7 @@ class TThemeWindow {
 
   const TOutput& out_;
   const TVariant& variant_;
-  TIniText& ini_;
+  TIniWriter& ini_;
   std::string form_;
   QImage background_;
 };

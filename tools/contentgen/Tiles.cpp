@@ -20,20 +20,37 @@ struct TLookColors {
 TLookColors ColorsOf(ELook look) {
   switch (look) {
     case ELook::Hover:
-      return {QColor(0xff, 0xfb, 0xe0), QColor(0xff, 0xde, 0x6e), QColor(0xf0, 0xa8, 0x00), 4,
-              4, 110, 0, 1.08};
+      return {QColor(0xff, 0xfb, 0xe0),
+              QColor(0xff, 0xde, 0x6e),
+              QColor(0xf0, 0xa8, 0x00),
+              4,
+              4,
+              110,
+              0,
+              1.08};
     case ELook::Pressed:
-      return {QColor(0xff, 0xa8, 0x4e), QColor(0xff, 0xc8, 0x7a), QColor(0xc9, 0x62, 0x1a), 1,
-              1.5, 60, 0.05, 1.0};
+      return {QColor(0xff, 0xa8, 0x4e),
+              QColor(0xff, 0xc8, 0x7a),
+              QColor(0xc9, 0x62, 0x1a),
+              1,
+              1.5,
+              60,
+              0.05,
+              1.0};
     case ELook::Normal:
     default:
-      return {QColor(0xff, 0xff, 0xff), QColor(0xe4, 0xee, 0xf8), QColor(0x9d, 0xb2, 0xc8), 3,
-              3, 80, 0, 1.0};
+      return {QColor(0xff, 0xff, 0xff),
+              QColor(0xe4, 0xee, 0xf8),
+              QColor(0x9d, 0xb2, 0xc8),
+              3,
+              3,
+              80,
+              0,
+              1.0};
   }
 }
 
-void TileBody(QPainter& p, const QRectF& tile, double radius, const TLookColors& c,
-              ELook look) {
+void TileBody(QPainter& p, const QRectF& tile, double radius, const TLookColors& c, ELook look) {
   const QPainterPath body = Rounded(tile, radius);
   SoftShadow(p, body, 0, c.shadowDy, c.shadowSpread, c.shadowAlpha);
   p.setPen(QPen(c.edge, std::max(2.0, tile.height() / 24)));
@@ -60,7 +77,9 @@ void TileBody(QPainter& p, const QRectF& tile, double radius, const TLookColors&
 
 }  // namespace
 
-double TileMargin(double side) { return std::max(3.0, side * 0.07); }
+double TileMargin(double side) {
+  return std::max(3.0, side * 0.07);
+}
 
 void DrawTile(QPainter& p, const QRectF& box, ELook look, EPicto picto, double pictoScale) {
   Smooth(p);

@@ -5,9 +5,13 @@
 
 namespace hue::content {
 
-double TVariant::Scale() const { return std::min(width / 1024.0, height / 768.0); }
+double TVariant::Scale() const {
+  return std::min(width / 1024.0, height / 768.0);
+}
 
-int TVariant::Px(double units) const { return static_cast<int>(std::lround(units * Scale())); }
+int TVariant::Px(double units) const {
+  return static_cast<int>(std::lround(units * Scale()));
+}
 
 QRect TVariant::Rect(double x, double y, double w, double h) const {
   const int l = Px(x), t = Px(y);
@@ -20,6 +24,8 @@ const std::vector<TVariant>& ThemeVariants() {
   return variants;
 }
 
-std::string ThemeFolder(const std::string& res) { return "themes/Sunny/" + res; }
+std::string ThemeFolder(const std::string& res) {
+  return "themes/Sunny/" + res;
+}
 
 }  // namespace hue::content

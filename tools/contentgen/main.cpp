@@ -18,7 +18,8 @@ void LoadThemeFont() {
   const char* files[] = {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
                          "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"};
   if (QFontDatabase::families().contains("Andika")) return;
-  for (const char* f : files) QFontDatabase::addApplicationFont(f);
+  for (const char* f : files)
+    QFontDatabase::addApplicationFont(f);
   if (!QFontDatabase::families().contains("Andika"))
     std::fprintf(stderr, "hue_contentgen: the font Andika is missing (fonts-sil-andika)\n");
 }
@@ -31,9 +32,12 @@ int main(int argc, char** argv) {
   std::string data, outDir, previews;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
-    if (key == "--data") data = argv[i + 1];
-    else if (key == "--out") outDir = argv[i + 1];
-    else if (key == "--previews") previews = argv[i + 1];
+    if (key == "--data")
+      data = argv[i + 1];
+    else if (key == "--out")
+      outDir = argv[i + 1];
+    else if (key == "--previews")
+      previews = argv[i + 1];
   }
   if (data.empty() || outDir.empty()) {
     std::fprintf(stderr, "usage: hue_contentgen --data DIR --out DIR [--previews DIR]\n");

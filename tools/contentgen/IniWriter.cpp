@@ -1,26 +1,28 @@
-#include "IniText.h"
+#include "IniWriter.h"
 
 #include <cstdio>
 
 namespace hue::content {
 
-void TIniText::Section(const std::string& name) {
+void TIniWriter::Section(const std::string& name) {
   if (!text_.empty()) text_ += '\n';
   text_ += '[' + name + "]\n";
 }
 
-void TIniText::Key(const std::string& key, const std::string& value) {
+void TIniWriter::Key(const std::string& key, const std::string& value) {
   text_ += key + '=' + value + '\n';
 }
 
-void TIniText::Key(const std::string& key, long long value) { Key(key, std::to_string(value)); }
+void TIniWriter::Key(const std::string& key, long long value) {
+  Key(key, std::to_string(value));
+}
 
-void TIniText::Point(int x, int y) {
+void TIniWriter::Point(int x, int y) {
   Key("x", x);
   Key("y", y);
 }
 
-void TIniText::Rect(const QRect& r) {
+void TIniWriter::Rect(const QRect& r) {
   Point(r.x(), r.y());
   Key("w", r.width());
   Key("h", r.height());
@@ -32,7 +34,7 @@ std::string ColorValue(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return buf;
 }
 
-void TIniText::Color(const std::string& key, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+void TIniWriter::Color(const std::string& key, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   Key(key, ColorValue(r, g, b));
 }
 

@@ -7,7 +7,7 @@
 
 namespace hue::content {
 
-class TIniText {
+class TIniWriter {
  public:
   void Section(const std::string& name);
   void Key(const std::string& key, const std::string& value);
