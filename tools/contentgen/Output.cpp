@@ -10,6 +10,7 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
+#include "pages/IniFile.h"
 
 namespace hue::content {
 
@@ -114,6 +115,22 @@ bool TOutput::Page(const std::string& rel, const QImage& image, const std::strin
                    const std::string&, const std::string&) const {
   Preview(rel, image);
   return false;
+}
+
+std::string TOutput::SampleText(const std::string& element) const {
+  static const std::pair<const char*, const char*> samples[] = {
+      {"frmPaintTitle", "Kitty and the Wool"},
+      {"frmPaintAuthor", "The Hueland team"},
+      {"frmWBSplashVersion", "Version 3.7.0.0"},
+      {"dlgInfoTitle", "All saved!"},
+      {"dlgInfoPrompt",
+       "\"Kitty and the Wool\" is saved.|You can find it here:|"
+       "/home/sam/Pictures/Hueland/saved/cat.001.gif"},
+      {"dlgInfoSubtitle", "Have fun!"},
+  };
+  for (const auto& [name, text] : samples)
+    if (element == name) return text;
+  return TIniFile(lang_).ReadString("Text", element, "");
 }
 
 void TOutput::Preview(const std::string& name, const QImage& image) const {

@@ -38,10 +38,16 @@ class TOutput {
 
   // A PNG preview of a picture, when previews are asked for.
   void Preview(const std::string& name, const QImage& image) const;
+  bool PreviewsOn() const { return !previews_.empty(); }
+  // For previews: the text an element shows, from the child's language file, or a sample for
+  // the texts the program sets itself (page title, version, box texts).
+  std::string SampleText(const std::string& element) const;
+  void SetSampleLanguage(std::filesystem::path langFile) { lang_ = std::move(langFile); }
 
  private:
   std::filesystem::path root_;
   std::filesystem::path previews_;
+  std::filesystem::path lang_;
 };
 
 }  // namespace hue::content

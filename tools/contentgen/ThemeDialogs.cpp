@@ -78,6 +78,9 @@ void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   win.TextArea("Version", v.Rect(250, 506, 300, 26),
                {v.Scale() * 16, false, QColor(0x2c, 0x5e, 0x2a), 'C'});
   win.DragArea(v.Rect(0, 0, w, 96));
+  if (out.PreviewsOn())
+    out.Preview("look_frmWBSplash_" + v.name,
+                win.Look([&out](const std::string& n) { return out.SampleText(n); }));
 }
 
 void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
@@ -91,6 +94,9 @@ void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
                {v.Scale() * 18, false, QColor(0x7a, 0x5c, 0x96), 'C'});
   win.TextArea("OK", PillLabel(v, pill, 30), {v.Scale() * 30, true, ink::kOutline, 'C'});
   win.DragArea(v.Rect(0, 0, w, 30));
+  if (out.PreviewsOn())
+    out.Preview("look_dlgInfo_" + v.name,
+                win.Look([&out](const std::string& n) { return out.SampleText(n); }));
 }
 
 void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
@@ -103,6 +109,9 @@ void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   win.TextArea("Yes", PillLabel(v, yes, 32), {v.Scale() * 32, true, ink::kOutline, 'C'});
   win.TextArea("No", PillLabel(v, no, 32), {v.Scale() * 32, true, ink::kOutline, 'C'});
   win.DragArea(v.Rect(0, 0, w, 30));
+  if (out.PreviewsOn())
+    out.Preview("look_dlgClose_" + v.name,
+                win.Look([&out](const std::string& n) { return out.SampleText(n); }));
 }
 
 }  // namespace hue::content

@@ -1,6 +1,9 @@
 #include "ThemeWindow.h"
 
 #include <QPainter>
+#include <algorithm>
+
+#include "Style.h"
 
 namespace hue::content {
 
@@ -30,12 +33,14 @@ void TThemeWindow::HotSpot(const std::string& suffix, const QRect& r, const TBut
     p.end();
     out_.Bmp24(Folder() + name + std::to_string(look) + ".bmp", picture);
   }
+  placed_.push_back({name, r, art, {}, false});
   ini_.Section(name);
   ini_.Point(r.x(), r.y());
   if (key) ini_.Key("Key", std::string(1, key));
 }
 
 void TThemeWindow::TextArea(const std::string& suffix, const QRect& r, const TTextStyle& style) {
+  placed_.push_back({form_ + suffix, r, {}, style, true});
   ini_.Section(form_ + suffix);
   ini_.Rect(r);
   ini_.Key("FontName", "Andika");
@@ -54,6 +59,33 @@ void TThemeWindow::DragArea(const QRect& r) {
 void TThemeWindow::Element(const std::string& name, const QRect& r) {
   ini_.Section(name);
   ini_.Rect(r);
+}
+
+QImage TThemeWindow::Look(const std::function<std::string(const std::string&)>& text,
+                          const std::vector<std::string>& pressed) const {
+  QImage look = background_.copy();
+  QPainter p(&look);
+  for (const TPlaced& e : placed_) {
+    if (e.isText) {
+      // A "|" in a language text is a line break.
+      QString s = QString::fromStdString(text(e.name)).replace('|', '\n');
+      p.setFont(ThemeFont(e.style.pixelSize, e.style.bold));
+      p.setPen(e.style.color);
+      const int align = e.style.align == 'C'   ? Qt::AlignHCenter
+                        : e.style.align == 'R' ? Qt::AlignRight
+                                               : Qt::AlignLeft;
+      p.drawText(e.rect, align | Qt::AlignTop | Qt::TextWordWrap, s);
+    } else {
+      const bool down = std::find(pressed.begin(), pressed.end(), e.name) != pressed.end();
+      p.save();
+      p.translate(e.rect.topLeft());
+      e.art(p, QRectF(0, 0, e.rect.width(), e.rect.height()),
+            down ? ELook::Pressed : ELook::Normal);
+      p.restore();
+    }
+  }
+  p.end();
+  return look;
 }
 
 TButtonArt TileArt(EPicto picto, double pictoScale) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "IniWriter.h"
 #include "Output.h"
@@ -37,6 +38,11 @@ class TThemeWindow {
   // A plain element section with a rectangle (the page area, blob rectangles, ...).
   void Element(const std::string& name, const QRect& r);
 
+  // The window as it shows: background, buttons at rest (those named in `pressed` pressed) and
+  // the text areas filled by text(element name). For previews.
+  QImage Look(const std::function<std::string(const std::string&)>& text,
+              const std::vector<std::string>& pressed = {}) const;
+
  private:
   std::string Folder() const;
 
@@ -45,6 +51,14 @@ class TThemeWindow {
   TIniWriter& ini_;
   std::string form_;
   QImage background_;
+  struct TPlaced {
+    std::string name;
+    QRect rect;
+    TButtonArt art;
+    TTextStyle style;
+    bool isText;
+  };
+  std::vector<TPlaced> placed_;
 };
 
 // The art of a tile button with a pictogram.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "Generator.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   }
   try {
     LoadThemeFont();
-    const hue::content::TOutput out(outDir, previews);
+    hue::content::TOutput out(outDir, previews);
+    out.SetSampleLanguage(std::filesystem::path(data) / "Hueland_en.ini");
     hue::content::WriteTextFiles(out, data);
     hue::content::WritePalettes(out);
     hue::content::WriteTheme(out);
