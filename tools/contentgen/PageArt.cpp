@@ -60,3 +60,41 @@ QImage RenderPage(const TPageArt& art) {
 }
 
 }  // namespace hue::content
+
+namespace hue::content {
+
+namespace {
+
+// Fills the 4-connected white area around seed with color (nothing when seed is not white).
+void FillArea(QImage& img, QPoint seed, QRgb color) {
+  const QRgb white = qRgb(255, 255, 255);
+  if (!img.rect().contains(seed) || img.pixel(seed) != white) return;
+  std::vector<QPoint> stack{seed};
+  while (!stack.empty()) {
+    const QPoint pt = stack.back();
+    stack.pop_back();
+    if (!img.rect().contains(pt) || img.pixel(pt) != white) continue;
+    img.setPixel(pt, color);
+    stack.push_back({pt.x() + 1, pt.y()});
+    stack.push_back({pt.x() - 1, pt.y()});
+    stack.push_back({pt.x(), pt.y() + 1});
+    stack.push_back({pt.x(), pt.y() - 1});
+  }
+}
+
+}  // namespace
+
+QImage HalfColoredSample() {
+  QImage img = RenderPage(SamplePages().front());
+  const struct {
+    int x, y;
+    QRgb color;
+  } fills[] = {{290, 150, qRgb(0xff, 0x8c, 0x00)}, {270, 330, qRgb(0xff, 0x8c, 0x00)},
+               {350, 400, qRgb(0xff, 0xd1, 0xa1)}, {120, 470, qRgb(0x4f, 0xc3, 0xf7)},
+               {289, 117, qRgb(0xff, 0x4f, 0xa3)}, {411, 117, qRgb(0xff, 0x4f, 0xa3)}};
+  for (const auto& f : fills)
+    FillArea(img, {f.x, f.y}, f.color);
+  return img;
+}
+
+}  // namespace hue::content

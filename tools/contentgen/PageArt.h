@@ -26,3 +26,10 @@ const std::vector<TPageArt>& SamplePages();
 QImage RenderPage(const TPageArt& art);
 
 }  // namespace hue::content
+
+namespace hue::content {
+
+// The first sample page, half coloured, for previews of the theme.
+QImage HalfColoredSample();
+
+}  // namespace hue::content

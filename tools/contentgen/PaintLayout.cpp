@@ -56,8 +56,8 @@ TPaintLayout MakePaintLayout(double wd) {
   l.titleBanner = QRectF(kColumn + 80, 6, wd - 2 * kColumn - 160, 62);
   l.board = QRectF(kColumn + 2, kTop, wd - 2 * kColumn - 4, kTray - kTop - 2);
   l.page = QRectF(kColumn + 8, kTop + 6, wd - 2 * kColumn - 16, kTray - kTop - 14);
-  l.title = QRectF(kColumn + 84, 8, wd - 2 * kColumn - 168, 36);
-  l.author = QRectF(kColumn + 84, 42, wd - 2 * kColumn - 168, 24);
+  l.title = QRectF(kColumn + 84, 7, wd - 2 * kColumn - 168, 38);
+  l.author = QRectF(kColumn + 84, 44, wd - 2 * kColumn - 168, 22);
 
   l.palette = QRectF(80, kTray + 6, wd - 160, 152);
   const double cell = l.palette.width() / 10;

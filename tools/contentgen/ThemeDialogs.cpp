@@ -84,7 +84,7 @@ void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
 }
 
 void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
-  const double w = 540, h = 360;
+  const double w = 560, h = 400;
   TThemeWindow win(out, v, ini, "dlgInfo", DialogBackground(v, w, h, ink::kTeal));
   const QRectF pill(w / 2 - 95, h - 104, 190, 72);
   win.HotSpot("BtnOK", v.Rect(pill), PillArt(EPicto::Check), 'O');

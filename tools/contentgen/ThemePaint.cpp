@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "Blobs.h"
+#include "PageArt.h"
 #include "PaintLayout.h"
 #include "Scenery.h"
 #include "Style.h"
@@ -93,19 +94,12 @@ QRect WriteBlobs(const TOutput& out, const TVariant& v, TThemeWindow& w, const s
 QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const TPaintLayout l = MakePaintLayout(v.DesignWidth());
   TThemeWindow w(out, v, ini, "frmPaint", PaintBackground(v, l));
-  QImage look = w.Background().copy();
-  QPainter shot(&look);
-  for (const TPaintButton& b : l.buttons) {
-    const QRect r = v.Rect(b.rect);
-    w.HotSpot(b.suffix, r, TileArt(b.picto, b.suffix.rfind("Size", 0) == 0 ? 0.9 : 0.74), b.key);
-    const bool chosen = b.suffix == "Fill";
-    DrawTile(shot, QRectF(r), chosen ? ELook::Pressed : ELook::Normal, b.picto,
-             b.suffix.rfind("Size", 0) == 0 ? 0.9 : 0.74);
-  }
-  shot.end();
+  for (const TPaintButton& b : l.buttons)
+    w.HotSpot(b.suffix, v.Rect(b.rect),
+              TileArt(b.picto, b.suffix.rfind("Size", 0) == 0 ? 0.9 : 0.74), b.key);
   w.Element("frmPaintPage", v.Rect(l.page));
-  const TTextStyle title{v.Scale() * 30, true, ink::kText, 'C'};
-  const TTextStyle author{v.Scale() * 18, false, QColor(0x7a, 0x5c, 0x96), 'C'};
+  const TTextStyle title{v.Scale() * 26, true, ink::kText, 'C'};
+  const TTextStyle author{v.Scale() * 16, false, QColor(0x7a, 0x5c, 0x96), 'C'};
   w.TextArea("Title", v.Rect(l.title), title);
   w.TextArea("Author", v.Rect(l.author), author);
   w.DragArea(QRect(0, 0, 0, 0));
@@ -113,7 +107,10 @@ QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) 
   QImage palTemplate, mixTemplate;
   const QRect pal = WriteBlobs(out, v, w, "Pal", l.palette, l.paletteBlobs, &palTemplate);
   const QRect mix = WriteBlobs(out, v, w, "Mix", l.mixer, l.mixerBlobs, &mixTemplate);
-  // The preview: blobs coloured with the first palette, two mixer blobs filled.
+  // The preview: the fill tool chosen, blobs coloured with the first palette, two mixer blobs
+  // filled.
+  QImage look =
+      w.Look([&out](const std::string& n) { return out.SampleText(n); }, {"frmPaintFill"});
   const QImage palLook = TintPreview(palTemplate, PixelRects(v, l.paletteBlobs),
                                      PreviewPaletteColors(), look.copy(pal));
   const QImage mixLook =
@@ -122,6 +119,9 @@ QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) 
   QPainter p(&look);
   p.drawImage(pal.topLeft(), palLook);
   p.drawImage(mix.topLeft(), mixLook);
+  const QImage sample = HalfColoredSample();
+  const QRect page = v.Rect(l.page);
+  p.drawImage(page.center() - QPoint(sample.width() / 2, sample.height() / 2), sample);
   p.end();
   return look;
 }
