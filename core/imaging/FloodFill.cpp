@@ -82,6 +82,7 @@ class TGrid32 {
   int ScanRight(int y, int x) const {
     const std::uint32_t* row = s_.Row(y);
     const int w = Width();
+    if (x >= w || !In(row[x])) return x;  // the common end of a run in narrow channels
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; x + 8 <= w; x += 8) {
@@ -99,6 +100,7 @@ class TGrid32 {
   // Smallest l <= x with [l, x] all inside (x itself inside).
   int ScanLeft(int y, int x) const {
     const std::uint32_t* row = s_.Row(y);
+    if (x == 0 || !In(row[x - 1])) return x;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     while (x - 8 >= 0) {
