@@ -1,0 +1,81 @@
+// Text areas: pieces of themed text in a skinned window.
+//
+// The text comes from the language file by element name; font, highlight font, colour and
+// alignment from the theme. An area is link-like when it is Active or has a URL: then it is
+// highlighted under the mouse and shows the hand pointer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GfxHostU.h"
+#include "HotKeyU.h"
+#include "imaging/Basics.h"
+
+class QPainter;
+
+namespace hue {
+
+// A font together with its colour, as the theme describes it.
+struct TGfxFont {
+  QFont Font;
+  QColor Color = Qt::black;
+};
+
+// Alignment values of a text area.
+inline constexpr int taLeftJustify = 0;
+inline constexpr int taRightJustify = 1;
+inline constexpr int taCenter = 2;
+
+class TTextArea {
+ public:
+  TTextArea(TGfxHost* form, int id) : Form(form), Id(id) {}
+
+  TGfxHost* Form;  // not owned
+  int Id;
+  std::string Name;
+  std::string Hint;
+  TRect Rect;
+  TGfxFont Font;
+  TGfxFont HiFont;  // used while Highlighted
+  int Alignment = taLeftJustify;
+  std::string Text;  // line breaks as CR LF or LF
+  std::string URL;
+  bool Highlighted = false;
+  std::function<void(TTextArea&)> OnClick;
+  bool Active = false;
+  char32_t HotKey = kNoHotKey;
+  int ModalResult = mrNone;
+
+  bool IsLink() const { return Active || !URL.empty(); }
+  // Draws Text into Rect over whatever is there (transparent background), broken at word
+  // boundaries and at line breaks, aligned, top down, cut to Rect.
+  void Draw(QPainter& p) const;
+  // Both repaint Rect when the value changed.
+  void SetHighlighted(bool b);
+  void SetText(const std::string& s);
+  void Click();
+};
+
+// An owning list of text areas in creation order.
+class TTextAreas {
+ public:
+  TTextArea& Add(TGfxHost* form, int id);
+  // The first area whose Rect contains the point (right and bottom edges outside).
+  TTextArea* AreaAt(int x, int y) const;
+  TTextArea* ByKey(char32_t ch) const;
+  int Count() const { return static_cast<int>(items_.size()); }
+  TTextArea& Items(int i) const { return *items_.at(i); }
+
+ private:
+  std::vector<std::unique_ptr<TTextArea>> items_;
+};
+
+// The text as Qt lays it out: CR LF and lone CR become LF.
+QString DisplayText(const std::string& text);
+
+}  // namespace hue
