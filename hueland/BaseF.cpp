@@ -11,6 +11,7 @@
 #include "ThemePictureU.h"
 #include "imaging/ErrorReport.h"
 #include "pages/WUtilU.h"
+#include "ui/PlatformQt.h"
 
 namespace hue {
 namespace {

@@ -2,14 +2,9 @@
 
 #include <QPainter>
 
-namespace hue {
+#include "ui/PlatformQt.h"
 
-QString DisplayText(const std::string& text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
+namespace hue {
 
 void TTextArea::Draw(QPainter& p) const {
   if (Rect.IsEmpty() || Text.empty()) return;

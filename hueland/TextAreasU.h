@@ -75,7 +75,4 @@ class TTextAreas {
   std::vector<std::unique_ptr<TTextArea>> items_;
 };
 
-// The text as Qt lays it out: CR LF and lone CR become LF.
-QString DisplayText(const std::string& text);
-
 }  // namespace hue

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "imaging/BmpCodec.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
@@ -49,6 +50,7 @@ QImage LoadThemePicture(const std::filesystem::path& file) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(file, kMaxPictureFileBytes);
   const std::string name = file.string();
   if (StartsWith(bytes, "GIF8")) return FromGif(DecodeGif(bytes, name));
+  if (StartsWith(bytes, "BM")) return FromSurface(DecodeBmp(bytes, name).Pixels);
   if (StartsWith(bytes, "\xFF\xD8")) return FromSurface(DecodeJpeg(bytes, name));
   throw EHueError(FormatText("Unknown file type (%s)", {name}));
 }
