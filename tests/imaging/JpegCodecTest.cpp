@@ -43,6 +43,10 @@ struct TJpegCase {
   int tolerance;  // largest channel difference to the source allowed after the lossy round trip
 };
 
+void PrintTo(const TJpegCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class JpegDecodeTest : public ::testing::TestWithParam<TJpegCase> {};
 
 TEST_P(JpegDecodeTest, DecodesCloseToTheSource) {
@@ -85,6 +89,10 @@ struct THostileJpeg {
   std::function<TBytes()> make;
   const char* reason;  // part of the expected error text
 };
+
+void PrintTo(const THostileJpeg& c, std::ostream* os) {
+  *os << c.name;
+}
 
 TBytes Small(TJpegOptions o = {}) {
   return EncodeJpeg(GradientSurface(40, 30), o);
@@ -162,6 +170,10 @@ struct TCostlyJpeg {
   const char* name;
   std::function<TBytes()> make;
 };
+
+void PrintTo(const TCostlyJpeg& c, std::ostream* os) {
+  *os << c.name;
+}
 
 TBytes FlatPicture(int width, int height, TJpegOptions o) {
   TSurface32 s(width, height);

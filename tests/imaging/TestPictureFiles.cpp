@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -140,6 +141,118 @@ void PatchJpegSize(TBytes& jpeg, int width, int height) {
   if (at == kNotFound) throw std::runtime_error("no frame header");
   jpeg[at] = height >> 8, jpeg[at + 1] = height & 255;
   jpeg[at + 2] = width >> 8, jpeg[at + 3] = width & 255;
+}
+
+}  // namespace hue::testfiles
+
+#include <png.h>
+#include <zlib.h>
+
+namespace hue::testfiles {
+namespace {
+
+void PngThrow(png_structp, png_const_charp text) {
+  throw std::runtime_error(text);
+}
+void PngWrite(png_structp png, png_bytep data, png_size_t n) {
+  auto* out = static_cast<TBytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + n);
+}
+void PngFlush(png_structp) {}
+
+int Channels(int colorType) {
+  switch (colorType) {
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2;
+    case PNG_COLOR_TYPE_RGB:
+      return 3;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+void SetPngExtras(png_structp png, png_infop info, const TPngOptions& o) {
+  std::vector<png_color> pal;
+  for (std::uint32_t c : o.palette)
+    pal.push_back(
+        {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+  if (!pal.empty()) png_set_PLTE(png, info, pal.data(), static_cast<int>(pal.size()));
+  if (!o.paletteAlpha.empty())
+    png_set_tRNS(png, info, o.paletteAlpha.data(), static_cast<int>(o.paletteAlpha.size()),
+                 nullptr);
+  if (!o.transparent.empty()) {
+    png_color_16 t{};
+    if (o.transparent.size() == 1)
+      t.gray = o.transparent[0];
+    else
+      t.red = o.transparent[0], t.green = o.transparent[1], t.blue = o.transparent[2];
+    png_set_tRNS(png, info, nullptr, 0, &t);
+  }
+}
+
+}  // namespace
+
+TBytes EncodePng(int width, int height, const std::vector<std::uint16_t>& samples,
+                 const TPngOptions& o) {
+  TBytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngThrow, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &out, PngWrite, PngFlush);
+  png_set_compression_level(png, o.compression);
+  png_set_IHDR(png, info, width, height, o.bitDepth, o.colorType,
+               o.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  SetPngExtras(png, info, o);
+  png_write_info(png, info);
+  if (o.bitDepth < 8) png_set_packing(png);
+  const std::size_t perRow = static_cast<std::size_t>(width) * Channels(o.colorType);
+  const int bytesPerSample = o.bitDepth == 16 ? 2 : 1;
+  std::vector<png_byte> raw(perRow * height * bytesPerSample);
+  for (std::size_t i = 0; i < perRow * height; ++i) {
+    if (bytesPerSample == 2)
+      raw[2 * i] = samples[i] >> 8, raw[2 * i + 1] = samples[i] & 255;
+    else
+      raw[i] = static_cast<png_byte>(samples[i]);
+  }
+  std::vector<png_bytep> rows(height);
+  for (int y = 0; y < height; ++y)
+    rows[y] = raw.data() + y * perRow * bytesPerSample;
+  png_write_image(png, rows.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+void AppendPngChunk(TBytes& png, const char* type, const TBytes& data) {
+  const std::uint32_t n = static_cast<std::uint32_t>(data.size());
+  const std::size_t at = png.size();
+  png.insert(png.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                         static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  png.insert(png.end(), 4, 0);
+  FixPngChunkCrc(png, at);
+}
+
+std::size_t FindPngChunk(const TBytes& png, const char* type) {
+  for (std::size_t i = 8; i + 8 <= png.size();) {
+    const std::size_t n =
+        (std::size_t{png[i]} << 24) | (png[i + 1] << 16) | (png[i + 2] << 8) | png[i + 3];
+    if (std::memcmp(&png[i + 4], type, 4) == 0) return i;
+    i += 12 + n;
+  }
+  return kNotFound;
+}
+
+void FixPngChunkCrc(TBytes& png, std::size_t at) {
+  const std::size_t n =
+      (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+  const std::uint32_t crc =
+      static_cast<std::uint32_t>(crc32(0, png.data() + at + 4, static_cast<uInt>(n + 4)));
+  for (int k = 0; k < 4; ++k)
+    png[at + 8 + n + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
 }
 
 }  // namespace hue::testfiles

@@ -41,3 +41,29 @@ std::size_t JpegSizeOffset(const TBytes& jpeg);
 void PatchJpegSize(TBytes& jpeg, int width, int height);
 
 }  // namespace hue::testfiles
+
+namespace hue::testfiles {
+
+struct TPngOptions {
+  int colorType = 2;  // PNG_COLOR_TYPE_RGB
+  int bitDepth = 8;
+  bool interlaced = false;
+  std::vector<std::uint32_t> palette = {};      // 0x00RRGGBB entries for palette pictures
+  std::vector<std::uint8_t> paletteAlpha = {};  // tRNS of a palette picture
+  std::vector<std::uint16_t> transparent = {};  // tRNS colour of a gray (1) or colour (3) picture
+  int compression = 6;
+};
+
+// Encodes samples as PNG: rows of channel values, channels interleaved (gray; gray, alpha;
+// red, green, blue; ... as the colour type has them), each value within the bit depth.
+TBytes EncodePng(int width, int height, const std::vector<std::uint16_t>& samples,
+                 const TPngOptions& options);
+
+// The PNG chunk layout: length, type, data, CRC. Adds one chunk to a file under construction.
+void AppendPngChunk(TBytes& png, const char* type, const TBytes& data);
+// Offset of the first chunk of that type (its length field), or kNotFound.
+std::size_t FindPngChunk(const TBytes& png, const char* type);
+// Recomputes the CRC of the chunk starting at offset (after its data was patched).
+void FixPngChunkCrc(TBytes& png, std::size_t offset);
+
+}  // namespace hue::testfiles

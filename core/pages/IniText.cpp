@@ -1,0 +1,238 @@
+#include "pages/IniText.h"
+
+#include <algorithm>
+
+#include "imaging/ErrorReport.h"
+#include "pages/StrUtil.h"
+
+namespace hue {
+namespace {
+
+constexpr size_t npos = std::string::npos;
+
+std::string OneLine(std::string_view s) {
+  std::string out(Trim(s));
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return out;
+}
+
+std::uint32_t Off(std::string_view whole, std::string_view part) {
+  return static_cast<std::uint32_t>(part.data() - whole.data());
+}
+
+}  // namespace
+
+TIniText::TIniText(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.push_back(ParseLine(line));
+  }
+}
+
+TIniText::Line TIniText::ParseLine(std::string_view raw) {
+  Line l;
+  l.raw = std::string(raw);
+  const std::string_view s = l.raw;
+  const std::string_view t = Trim(s);
+  if (t.empty() || t[0] == ';') return l;
+  if (t[0] == '[') {
+    const size_t close = t.rfind(']');
+    if (close == npos) return l;
+    const std::string_view name = Trim(t.substr(1, close - 1));
+    l.kind = Kind::kSection;
+    l.nameBegin = name.empty() ? Off(s, t) + 1 : Off(s, name);
+    l.nameLen = static_cast<std::uint32_t>(name.size());
+    return l;
+  }
+  const size_t eq = t.find('=');
+  if (eq == npos) return l;
+  const std::string_view key = Trim(t.substr(0, eq));
+  const std::string_view value = Trim(t.substr(eq + 1));
+  l.kind = Kind::kEntry;
+  l.nameBegin = key.empty() ? Off(s, t) : Off(s, key);
+  l.nameLen = static_cast<std::uint32_t>(key.size());
+  l.valueBegin = value.empty() ? Off(s, t) + static_cast<std::uint32_t>(eq) + 1 : Off(s, value);
+  l.valueLen = static_cast<std::uint32_t>(value.size());
+  return l;
+}
+
+TIniText::Line TIniText::MakeEntry(std::string_view key, std::string_view value) {
+  return ParseLine(std::string(key) + "=" + OneLine(value));
+}
+
+TIniText::Line TIniText::MakeSection(std::string_view name) {
+  return ParseLine("[" + std::string(name) + "]");
+}
+
+bool TIniText::ValidKey(std::string_view key) {
+  key = Trim(key);
+  return !key.empty() && key.find_first_of("=\r\n") == npos && key[0] != '[' && key[0] != ';';
+}
+
+bool TIniText::ValidSection(std::string_view section) {
+  return Trim(section).find_first_of("]\r\n") == npos;
+}
+
+template <class F>
+void TIniText::ForEachLineOf(std::string_view section, F&& f) const {
+  section = Trim(section);
+  bool inside = false;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    if (l.kind == Kind::kSection) {
+      inside = SameText(l.Name(), section);
+    } else if (inside && !f(i)) {
+      return;
+    }
+  }
+}
+
+std::optional<std::string_view> TIniText::Find(std::string_view section,
+                                               std::string_view key) const {
+  key = Trim(key);
+  std::optional<std::string_view> found;
+  ForEachLineOf(section, [&](size_t i) {
+    const Line& l = lines_[i];
+    if (l.kind == Kind::kEntry && SameText(l.Name(), key)) found = l.Value();
+    return !found;
+  });
+  return found;
+}
+
+bool TIniText::HasSection(std::string_view section) const {
+  section = Trim(section);
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return l.kind == Kind::kSection && SameText(l.Name(), section);
+  });
+}
+
+std::vector<std::string> TIniText::Sections() const {
+  std::vector<std::string> names;
+  for (const Line& l : lines_) {
+    if (l.kind != Kind::kSection) continue;
+    const auto same = [&](const std::string& n) { return SameText(n, l.Name()); };
+    if (std::none_of(names.begin(), names.end(), same)) names.emplace_back(l.Name());
+  }
+  return names;
+}
+
+std::vector<TIniEntry> TIniText::Entries(std::string_view section) const {
+  std::vector<TIniEntry> entries;
+  ForEachLineOf(section, [&](size_t i) {
+    const Line& l = lines_[i];
+    if (l.kind != Kind::kEntry) return true;
+    const auto same = [&](const TIniEntry& e) { return SameText(e.Key, l.Name()); };
+    if (std::none_of(entries.begin(), entries.end(), same))
+      entries.push_back({std::string(l.Name()), std::string(l.Value())});
+    return true;
+  });
+  return entries;
+}
+
+std::vector<std::string> TIniText::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
+  for (TIniEntry& e : Entries(section))
+    keys.push_back(std::move(e.Key));
+  return keys;
+}
+
+size_t TIniText::InsertPoint(std::string_view section) const {
+  section = Trim(section);
+  size_t header = npos;
+  for (size_t i = 0; i < lines_.size() && header == npos; ++i)
+    if (lines_[i].kind == Kind::kSection && SameText(lines_[i].Name(), section)) header = i;
+  if (header == npos) return npos;
+  size_t last = header;
+  for (size_t i = header + 1; i < lines_.size() && lines_[i].kind != Kind::kSection; ++i)
+    if (!Trim(lines_[i].raw).empty()) last = i;
+  return last;
+}
+
+void TIniText::AppendSection(std::string_view section, const std::vector<TIniEntry>& entries) {
+  if (!lines_.empty() && !Trim(lines_.back().raw).empty()) lines_.push_back(Line{});
+  lines_.push_back(MakeSection(Trim(section)));
+  for (const TIniEntry& e : entries)
+    Set(section, e.Key, e.Value);
+}
+
+void TIniText::Set(std::string_view section, std::string_view key, std::string_view value) {
+  if (!ValidSection(section))
+    throw EHueError("The section name \"" + std::string(section) + "\" cannot be stored");
+  if (!ValidKey(key)) throw EHueError("The name \"" + std::string(key) + "\" cannot be stored");
+  key = Trim(key);
+  size_t at = npos;
+  ForEachLineOf(section, [&](size_t i) {
+    if (lines_[i].kind == Kind::kEntry && SameText(lines_[i].Name(), key)) at = i;
+    return at == npos;
+  });
+  if (at != npos) {
+    lines_[at] = MakeEntry(lines_[at].Name(), value);
+    return;
+  }
+  const size_t after = InsertPoint(section);
+  if (after == npos) {
+    AppendSection(section, {{std::string(key), std::string(value)}});
+    return;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1, MakeEntry(key, value));
+}
+
+void TIniText::Delete(std::string_view section, std::string_view key) {
+  key = Trim(key);
+  std::vector<bool> drop(lines_.size());
+  ForEachLineOf(section, [&](size_t i) {
+    drop[i] = lines_[i].kind == Kind::kEntry && SameText(lines_[i].Name(), key);
+    return true;
+  });
+  size_t n = 0;
+  std::erase_if(lines_, [&](const Line&) { return drop[n++]; });
+}
+
+void TIniText::Erase(std::string_view section) {
+  section = Trim(section);
+  bool inside = false;
+  std::erase_if(lines_, [&](const Line& l) {
+    if (l.kind == Kind::kSection) inside = SameText(l.Name(), section);
+    return inside;
+  });
+}
+
+void TIniText::ReplaceSection(std::string_view section, const std::vector<TIniEntry>& entries) {
+  for (const TIniEntry& e : entries)
+    if (!ValidKey(e.Key)) throw EHueError("The name \"" + e.Key + "\" cannot be stored");
+  if (!ValidSection(section))
+    throw EHueError("The section name \"" + std::string(section) + "\" cannot be stored");
+  if (!HasSection(section)) {
+    AppendSection(section, entries);
+    return;
+  }
+  std::vector<bool> drop(lines_.size());
+  ForEachLineOf(section, [&](size_t i) {
+    drop[i] = lines_[i].kind == Kind::kEntry;
+    return true;
+  });
+  size_t n = 0;
+  std::erase_if(lines_, [&](const Line&) { return drop[n++]; });
+  for (const TIniEntry& e : entries)
+    Set(section, e.Key, e.Value);
+}
+
+std::string TIniText::ToString() const {
+  size_t size = 0;
+  for (const Line& l : lines_)
+    size += l.raw.size() + 2;
+  std::string out;
+  out.reserve(size);
+  for (const Line& l : lines_) {
+    out += l.raw;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace hue

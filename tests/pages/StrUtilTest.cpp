@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+
+#include "pages/StrUtil.h"
+
+namespace hue {
+namespace {
+
+struct IntCase {
+  const char* name;
+  const char* text;
+  std::optional<int> value;  // nothing: not an integer
+};
+
+class TryStrToIntTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(TryStrToIntTest, ParsesOrRefuses) {
+  const IntCase& c = GetParam();
+  int v = 12345;
+  const bool ok = TryStrToInt(c.text, v);
+  EXPECT_EQ(ok, c.value.has_value());
+  EXPECT_EQ(v, c.value.value_or(12345)) << "a refused text leaves the output alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TryStrToIntTest,
+    ::testing::Values(
+        IntCase{"Decimal", "42", 42}, IntCase{"Negative", "-17", -17}, IntCase{"Plus", "+5", 5},
+        IntCase{"Blanks", "  7\t", 7}, IntCase{"Hex", "$1F", 31}, IntCase{"HexLower", "$ff", 255},
+        IntCase{"HexNoColor", "$1FFFFFFF", 0x1FFFFFFF}, IntCase{"HexAllBits", "$FFFFFFFF", -1},
+        IntCase{"HexLeadingZeros", "$000000000A", 10},
+        IntCase{"HexTooLong", "$100000000", std::nullopt}, IntCase{"NegativeHex", "-$10", -16},
+        IntCase{"Max", "2147483647", INT_MAX}, IntCase{"Min", "-2147483648", INT_MIN},
+        IntCase{"Overflow", "2147483648", std::nullopt},
+        IntCase{"HugeOverflow", "99999999999999999999999", std::nullopt},
+        IntCase{"Empty", "", std::nullopt}, IntCase{"SignOnly", "-", std::nullopt},
+        IntCase{"DollarOnly", "$", std::nullopt}, IntCase{"Word", "yes", std::nullopt},
+        IntCase{"TrailingJunk", "12abc", std::nullopt}, IntCase{"CStyleHex", "0x10", std::nullopt},
+        IntCase{"Fraction", "1.5", std::nullopt}, IntCase{"InnerBlank", "1 2", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StrUtilTest, CaseFoldingKeepsLengthAndMatchesCommonLetters) {
+  EXPECT_TRUE(SameText("Coloring", "cOLORING"));
+  EXPECT_TRUE(SameText("Ünter Äpfel", "ünter äpfel"));
+  EXPECT_TRUE(SameText("ŁÓDŹ", "łódź"));
+  EXPECT_TRUE(SameText("ΑΒΓ", "αβγ"));
+  EXPECT_TRUE(SameText("ПРИВЕТ Ёж", "привет ёж"));
+  EXPECT_FALSE(SameText("abc", "abd"));
+  EXPECT_FALSE(SameText("[", "{"));  // differ only in bit 0x20 but are not letters
+  EXPECT_FALSE(SameText("@", "`"));
+  EXPECT_EQ(FoldCase("Straße ÉCOLE").size(), std::string("Straße ÉCOLE").size());
+}
+
+TEST(StrUtilTest, ReplaceTextIgnoreCaseReplacesEveryOccurrenceOnce) {
+  EXPECT_EQ(ReplaceTextIgnoreCase("a<RES>b<res>", "<res>", "800x600"), "a800x600b800x600");
+  EXPECT_EQ(ReplaceTextIgnoreCase("aaa", "a", "aa"), "aaaaaa") << "no rescanning";
+  EXPECT_EQ(ReplaceTextIgnoreCase("/home/ÄNNE/x", "/home/änne", "[P]"), "[P]/x");
+  EXPECT_EQ(ReplaceTextIgnoreCase("abc", "", "x"), "abc");
+  EXPECT_TRUE(ContainsText("Themes/Kids/<Res>", "<res>"));
+}
+
+TEST(StrUtilTest, TrimRemovesBlanksOnBothSides) {
+  EXPECT_EQ(Trim(" \t a b \r"), "a b");
+  EXPECT_EQ(Trim("   "), "");
+}
+
+}  // namespace
+}  // namespace hue
