@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include "HintWindowU.h"
@@ -19,8 +20,13 @@ namespace {
 // The tooltip colour when the theme names none: a pale cream (red 255, green 251, blue 240).
 constexpr int kDefaultHintColor = 15793151;
 
-QColor ColorFromTColor(int c) {
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+// The platform's tooltip font, as a theme font description.
+TFontDesc DefaultHintFont() {
+  const QFont f = QToolTip::font();
+  TFontDesc d;
+  d.Name = f.family().toStdString();
+  d.Height = f.pixelSize() > 0 ? -f.pixelSize() : -std::max(1, qRound(f.pointSizeF() * 96 / 72));
+  return d;
 }
 
 QRect ToQRect(const TRect& r) {
@@ -36,31 +42,30 @@ TfrmBaseGfx::TfrmBaseGfx(QWidget* owner, const std::string& formName)
   setWindowTitle(QStringLiteral("Base"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  SetFontHeight(f, -14);
-  setFont(f);
-  SetTranslateHook([](const std::string& key) { return ThemeMsg(key); });
-  if (!ThemeAvailable()) ShowErrorMsg("msgNoTheme");
-  HSFormat = ThemeString(formName_, "HSFormat", "bmp");
+  setFont(MakeGfxFont({.Name = "MS Sans Serif", .Height = -14}).Font);
+  SetTranslateHook(IniSetTranslateHook());
+  if (!theme_.Available()) ShowErrorMsg("msgNoTheme");
+  HSFormat = theme_.String(formName_, "HSFormat", "bmp");
   hintWindow_ = new THintWindow(this);
   ReadHintWindow();
   ReadBackground();
   // Read once the client size is known, so that negative values count from its final edges.
-  DragArea = ThemeRect(formName_ + "DragArea", client_);
+  DragArea = theme_.Rect(formName_ + "DragArea", client_);
   AddGenericElements();
 }
 
 TfrmBaseGfx::~TfrmBaseGfx() = default;
 
 void TfrmBaseGfx::ReadHintWindow() {
-  TGfxFont font{hintWindow_->font(), Qt::black};
-  ThemeFont("HintWindow", "", font);
+  TGfxFont font = MakeGfxFont(DefaultHintFont());
+  theme_.Font("HintWindow", "", font);
   hintWindow_->SetHintFont(font.Font, font.Color);
-  hintWindow_->SetColor(ColorFromTColor(ThemeInt("HintWindow", "Color", kDefaultHintColor)));
+  hintWindow_->SetColor(
+      ColorFromTColor(theme_.Integer("HintWindow", "Color", kDefaultHintColor)));
 }
 
 void TfrmBaseGfx::ReadBackground() {
-  const auto file = ThemeFilePath(formName_, formName_ + "Bg.jpg");
+  const auto file = theme_.File(formName_, formName_ + "Bg.jpg");
   Background = LoadThemePicture(file);
   if (!Background.isNull())
     SetClientSize(Background.width(), Background.height());
@@ -70,10 +75,10 @@ void TfrmBaseGfx::ReadBackground() {
 
 void TfrmBaseGfx::AddGenericElements() {
   int i = 0;
-  for (const auto& key : ThemeSectionKeys("HS_" + formName_))
+  for (const auto& key : theme_.SectionKeys("HS_" + formName_))
     AddHotSpot(i++, key);
   i = 0;
-  for (const auto& key : ThemeSectionKeys("TA_" + formName_))
+  for (const auto& key : theme_.SectionKeys("TA_" + formName_))
     AddTextArea(i++, key);
 }
 
@@ -81,14 +86,14 @@ THotSpot& TfrmBaseGfx::AddHotSpot(int id, const std::string& name) {
   THotSpot& s = hotSpots_.Add(this, id);
   s.Name = name;
   for (int i = 0; i < 3; ++i)
-    s.ImageFiles[i] = ThemeFilePath(formName_, name + std::to_string(i) + "." + HSFormat);
+    s.ImageFiles[i] = theme_.File(formName_, name + std::to_string(i) + "." + HSFormat);
   s.LoadImages();
-  const TPoint pt = ThemePoint(name, client_);
+  const TPoint pt = theme_.Point(name, client_);
   s.Left = pt.X;
   s.Top = pt.Y;
-  s.URL = LangString("URL", name);
-  s.Hint = LangString("Hint", name);
-  s.HotKey = FirstCharOf(ThemeString(name, "Key"));
+  s.URL = theme_.Lang("URL", name);
+  s.Hint = BarToLineBreaks(theme_.Lang("Hint", name));
+  s.HotKey = FirstCharOf(theme_.String(name, "Key"));
   s.OnClick = [this](THotSpot& spot) { HotSpotClick(spot); };
   InvalidateRect(s.BoundsRect());
   return s;
@@ -97,21 +102,19 @@ THotSpot& TfrmBaseGfx::AddHotSpot(int id, const std::string& name) {
 TTextArea& TfrmBaseGfx::AddTextArea(int id, const std::string& name) {
   TTextArea& a = textAreas_.Add(this, id);
   a.Name = name;
-  a.Rect = ThemeRect(name, client_);
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  SetFontHeight(courier, -12);  // 9 points on a 96 dots-per-inch screen
-  a.Font = {courier, Qt::black};
-  ThemeFont(name, "", a.Font);
-  a.Active = ThemeBool(name, "Active", false);
+  a.Rect = theme_.Rect(name, client_);
+  // 9 points on a 96 dots-per-inch screen.
+  a.Font = MakeGfxFont({.Name = "Courier New", .Height = -12});
+  theme_.Font(name, "", a.Font);
+  a.Active = theme_.Bool(name, "Active", false);
   a.HiFont = a.Font;
   // The URL is not read yet, so only an Active area gets a highlight font of its own.
-  if (a.IsLink()) ThemeFont(name, "Hi", a.HiFont);
-  a.Alignment = ThemeAlign(name);
-  a.Text = LangString("Text", name);
-  a.URL = LangString("URL", name);
-  a.Hint = LangString("Hint", name);
-  a.HotKey = FirstCharOf(ThemeString(name, "Key"));
+  if (a.IsLink()) theme_.Font(name, "Hi", a.HiFont);
+  a.Alignment = theme_.Align(name);
+  a.Text = BarToLineBreaks(theme_.Lang("Text", name));
+  a.URL = theme_.Lang("URL", name);
+  a.Hint = BarToLineBreaks(theme_.Lang("Hint", name));
+  a.HotKey = FirstCharOf(theme_.String(name, "Key"));
   a.OnClick = [this](TTextArea& area) { TextAreaClick(area); };
   InvalidateRect(a.Rect);
   return a;

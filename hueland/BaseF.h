@@ -53,6 +53,8 @@ class TfrmBaseGfx : public QDialog, public TGfxHost {
   void HideHint() override;
   void SetHandCursor(bool hand) override;
 
+  // The theme and language files as they were when the window was built.
+  const TGfxTheme& Theme() const { return theme_; }
   THotSpots& HotSpots() { return hotSpots_; }
   TTextAreas& TextAreas() { return textAreas_; }
   TGfxTracker& Tracker() { return tracker_; }
@@ -86,6 +88,7 @@ class TfrmBaseGfx : public QDialog, public TGfxHost {
   void PaintContent(QPainter& p, const QRect& themeClip);
 
   std::string formName_;
+  TGfxTheme theme_;
   TClientSize client_{640, 480};
   THotSpots hotSpots_;
   TTextAreas textAreas_;

@@ -10,9 +10,9 @@ void TTextArea::Draw(QPainter& p) const {
   if (Rect.IsEmpty() || Text.empty()) return;
   const TGfxFont& f = Highlighted ? HiFont : Font;
   int flags = Qt::TextWordWrap | Qt::AlignTop;
-  if (Alignment == taRightJustify)
+  if (Alignment == TAlignment::taRightJustify)
     flags |= Qt::AlignRight;
-  else if (Alignment == taCenter)
+  else if (Alignment == TAlignment::taCenter)
     flags |= Qt::AlignHCenter;
   else
     flags |= Qt::AlignLeft;

@@ -5,31 +5,19 @@
 // highlighted under the mouse and shows the hand pointer.
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GfxHostU.h"
+#include "GfxThemeU.h"
 #include "HotKeyU.h"
 #include "imaging/Basics.h"
 
 class QPainter;
 
 namespace hue {
-
-// A font together with its colour, as the theme describes it.
-struct TGfxFont {
-  QFont Font;
-  QColor Color = Qt::black;
-};
-
-// Alignment values of a text area.
-inline constexpr int taLeftJustify = 0;
-inline constexpr int taRightJustify = 1;
-inline constexpr int taCenter = 2;
 
 class TTextArea {
  public:
@@ -42,7 +30,7 @@ class TTextArea {
   TRect Rect;
   TGfxFont Font;
   TGfxFont HiFont;  // used while Highlighted
-  int Alignment = taLeftJustify;
+  TAlignment Alignment = TAlignment::taLeftJustify;
   std::string Text;  // line breaks as CR LF or LF
   std::string URL;
   bool Highlighted = false;

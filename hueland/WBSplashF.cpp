@@ -35,11 +35,11 @@ void TfrmWBSplash::BuildScreen() {
   play.OnClick = [this](THotSpot& s) { PlayClick(s); };
   DefaultSpot = &play;
   AddHotSpot(1, n + "Help").OnClick = [this](THotSpot& s) { HelpClick(s); };
-  ParentPath = (std::filesystem::path(ProgramFolder()) / "Huekeeper").string();
+  ParentPath = (std::filesystem::path(ProgramFolder) / "Huekeeper").string();
   std::error_code ec;
   if (std::filesystem::is_regular_file(ParentPath, ec))
     AddHotSpot(2, n + "Parent").OnClick = [this](THotSpot& s) { ParentClick(s); };
-  if (!LangString("URL", n + "Web").empty()) AddHotSpot(3, n + "Web");
+  if (!Theme().Lang("URL", n + "Web").empty()) AddHotSpot(3, n + "Web");
   AddHotSpot(4, n + "Quit").OnClick = [this](THotSpot& s) { QuitClick(s); };
   VersionArea = &AddTextArea(0, n + "Version");
   VersionArea->SetText("Version " + GetVersionText());
@@ -68,7 +68,7 @@ void TfrmWBSplash::PlayClick(THotSpot&) {
 }
 
 void TfrmWBSplash::HelpClick(THotSpot&) {
-  const std::string address = LangString("URL", "Help");
+  const std::string address = Theme().Lang("URL", "Help");
   const std::string text = IniSet().MsgFmt("msgGotoWebHelp", {address});
   HideHint();
   const auto answer =
