@@ -124,6 +124,49 @@ bool TryStrToInt(std::string_view s, int& out) {
   return true;
 }
 
+std::vector<std::string> SplitCommaText(std::string_view s) {
+  std::vector<std::string> items;
+  const auto blank = [](char c) { return c > 0 && c <= ' '; };
+  size_t i = 0;
+  while (i < s.size() && blank(s[i]))
+    ++i;
+  while (i < s.size()) {
+    std::string item;
+    if (s[i] == '"') {
+      for (++i; i < s.size(); ++i) {
+        if (s[i] != '"') {
+          item += s[i];
+        } else if (i + 1 < s.size() && s[i + 1] == '"') {
+          item += '"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    } else {
+      while (i < s.size() && !blank(s[i]) && s[i] != ',')
+        item += s[i++];
+    }
+    items.push_back(std::move(item));
+    while (i < s.size() && blank(s[i]))
+      ++i;
+    if (i < s.size() && s[i] == ',') {
+      if (i + 1 == s.size()) items.emplace_back();  // a trailing comma ends with an empty item
+      for (++i; i < s.size() && blank(s[i]);)
+        ++i;
+    }
+  }
+  return items;
+}
+
+std::string SlashPath(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
 int StrToIntDef(std::string_view s, int def) {
   int v = def;
   return TryStrToInt(s, v) ? v : def;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hue {
 
@@ -32,6 +33,14 @@ bool ContainsText(std::string_view s, std::string_view part);
 // around the number are allowed. Anything else (empty text, other characters, a decimal number
 // outside the 32-bit range) fails and leaves `out` alone.
 bool TryStrToInt(std::string_view s, int& out);
+
+// Splits a list the way comma texts are written: items are separated by commas and blanks, an
+// item in double quotes may hold both (a doubled quote inside stands for one quote), and two
+// commas in a row give an empty item.
+std::vector<std::string> SplitCommaText(std::string_view s);
+
+// A stored path with "\" separators written with "/".
+std::string SlashPath(std::string_view path);
 
 // TryStrToInt with a default for text that is not an integer.
 int StrToIntDef(std::string_view s, int def);

@@ -66,5 +66,15 @@ TEST(StrUtilTest, TrimRemovesBlanksOnBothSides) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(StrUtilTest, SplitCommaTextLikeStoredLists) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(SplitCommaText("1024,768"), (V{"1024", "768"}));
+  EXPECT_EQ(SplitCommaText(" 800 600 , 32"), (V{"800", "600", "32"}));
+  EXPECT_EQ(SplitCommaText("\"a b\",\"say \"\"hi\"\"\""), (V{"a b", "say \"hi\""}));
+  EXPECT_EQ(SplitCommaText("a,,b,"), (V{"a", "", "b", ""}));
+  EXPECT_EQ(SplitCommaText("\"open"), (V{"open"}));
+  EXPECT_TRUE(SplitCommaText("  ").empty());
+}
+
 }  // namespace
 }  // namespace hue
