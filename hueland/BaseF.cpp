@@ -60,8 +60,7 @@ void TfrmBaseGfx::ReadHintWindow() {
   TGfxFont font = MakeGfxFont(DefaultHintFont());
   theme_.Font("HintWindow", "", font);
   hintWindow_->SetHintFont(font.Font, font.Color);
-  hintWindow_->SetColor(
-      ColorFromTColor(theme_.Integer("HintWindow", "Color", kDefaultHintColor)));
+  hintWindow_->SetColor(ColorFromTColor(theme_.Integer("HintWindow", "Color", kDefaultHintColor)));
 }
 
 void TfrmBaseGfx::ReadBackground() {

@@ -74,8 +74,7 @@ TRect TGfxTheme::Rect(const std::string& section, TClientSize client) const {
   return ReadThemeRect(theme_, client, section);
 }
 
-void TGfxTheme::Font(const std::string& section, const std::string& prefix,
-                     TGfxFont& font) const {
+void TGfxTheme::Font(const std::string& section, const std::string& prefix, TGfxFont& font) const {
   TFontDesc desc = font.Desc;
   ReadThemeFont(theme_, section, prefix, desc);
   if (!(desc == font.Desc)) font = MakeGfxFont(desc);

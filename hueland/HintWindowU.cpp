@@ -41,7 +41,6 @@ void THintWindow::ShowAt(const QString& text, const QPoint& globalPos) {
   setGeometry(QRect(globalPos, SizeFor(text)));
   update();
   show();
-  raise();
 }
 
 void THintWindow::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "BaseF.h"
+#include "pages/WIniU.h"
 
 namespace hue {
 
@@ -36,6 +37,10 @@ void TTaskbarGuard::ApplicationStateChanged(Qt::ApplicationState state) {
     ConcealTaskbar();
   else if (state == Qt::ApplicationInactive)
     RestoreTaskbar();
+}
+
+bool TTaskbarGuard::ReadHideTaskbarOption() {
+  return !IniSetExists() || IniSet().SettingsIni.ReadBool("Coloring", "HideTaskbar", true);
 }
 
 }  // namespace hue

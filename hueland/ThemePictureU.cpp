@@ -24,7 +24,8 @@ QImage FromSurface(const TSurface32& s) {
 QImage FromGif(const TGifPicture& g) {
   if (g.IsEmpty()) return {};
   const bool masked = g.TransparentIndex >= 0;
-  QImage img(g.Width, g.Height, masked ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  QImage img(g.Width, g.Height,
+             masked ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   std::vector<QRgb> table(256, 0xFF000000u);
   for (size_t i = 0; i < g.Palette.size() && i < table.size(); ++i)
     table[i] = 0xFF000000u | ColorToPixel(g.Palette[i]);
@@ -32,7 +33,8 @@ QImage FromGif(const TGifPicture& g) {
   for (int y = 0; y < g.Height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
     const std::uint8_t* idx = g.Indices.data() + static_cast<size_t>(y) * g.Width;
-    for (int x = 0; x < g.Width; ++x) row[x] = table[idx[x]];
+    for (int x = 0; x < g.Width; ++x)
+      row[x] = table[idx[x]];
   }
   return img;
 }

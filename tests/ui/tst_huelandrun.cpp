@@ -102,8 +102,7 @@ void TstHuelandRun::noThemeEndsQuietly() {
   QString box;
   QElapsedTimer t;
   t.start();
-  while (box.isEmpty() && t.elapsed() < kTimeoutMs &&
-         hueland.state() == QProcess::Running) {
+  while (box.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
     QTest::qWait(200);
     box = FindWindow(display, "Wobin Coloring Book");
   }

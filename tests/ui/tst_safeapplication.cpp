@@ -16,11 +16,16 @@ enum TThrowKind { tkNone, tkAbort, tkHueError, tkStdError, tkInt };
 
 void ThrowKind(TThrowKind kind) {
   switch (kind) {
-    case tkNone: return;
-    case tkAbort: throw EAbort{};
-    case tkHueError: throw EHueError("Cannot read \"page.wbx\"");
-    case tkStdError: throw std::runtime_error("out of range");
-    case tkInt: throw 42;
+    case tkNone:
+      return;
+    case tkAbort:
+      throw EAbort{};
+    case tkHueError:
+      throw EHueError("Cannot read \"page.wbx\"");
+    case tkStdError:
+      throw std::runtime_error("out of range");
+    case tkInt:
+      throw 42;
   }
 }
 
