@@ -85,7 +85,15 @@ void TGifPicture::Resize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (!PictureSizeAllowed(width, height)) throw EHueError("The picture is too large");
-  std::vector<std::uint8_t> next(static_cast<size_t>(width) * height, 0);
+  if (Palette.empty()) {
+    BitsPerPixel = 1;
+    Palette = {0x000000, 0xFFFFFF};
+  }
+  // New pixels are paper: white when the palette has it.
+  const auto white = std::find(Palette.begin(), Palette.end(), TColor{0xFFFFFF});
+  const auto paper =
+      static_cast<std::uint8_t>(white == Palette.end() ? 0 : white - Palette.begin());
+  std::vector<std::uint8_t> next(static_cast<size_t>(width) * height, paper);
   const int w = std::min(width, Width), h = std::min(height, Height);
   for (int y = 0; y < h; ++y)
     std::copy_n(Indices.data() + static_cast<size_t>(y) * Width, w,
@@ -93,10 +101,6 @@ void TGifPicture::Resize(int width, int height) {
   Indices = std::move(next);
   Width = width;
   Height = height;
-  if (Palette.empty()) {
-    BitsPerPixel = 1;
-    Palette = {0x000000, 0xFFFFFF};
-  }
 }
 
 const std::vector<TColor>& WebPalette() {

@@ -32,7 +32,8 @@ struct TGifPicture {
   std::uint8_t Index(int x, int y) const { return Indices[static_cast<size_t>(y) * Width + x]; }
 
   // Changes the logical screen size, keeping the pixels of the overlapping part; new pixels get
-  // index 0. A negative size counts as 0. Throws EHueError for a size over the picture limit.
+  // the index of white (0 when the palette has no white; an empty palette becomes black, white). A
+  // negative size counts as 0. Throws EHueError for a size over the picture limit.
   void Resize(int width, int height);
 
   friend bool operator==(const TGifPicture&, const TGifPicture&) = default;
