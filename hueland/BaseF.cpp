@@ -119,13 +119,20 @@ TTextArea& TfrmBaseGfx::AddTextArea(int id, const std::string& name) {
   return a;
 }
 
+bool OpenAddress(const std::string& target) {
+  // A bare "www." address is a web address, not a file name.
+  const bool bareWww = target.size() >= 4 && (target[0] | 0x20) == 'w' &&
+                       (target[1] | 0x20) == 'w' && (target[2] | 0x20) == 'w' && target[3] == '.';
+  return OpenDocument(bareWww ? "http://" + target : target);
+}
+
 void TfrmBaseGfx::HotSpotClick(THotSpot& spot) {
-  if (!spot.URL.empty()) OpenDocument(spot.URL);
+  if (!spot.URL.empty()) OpenAddress(spot.URL);
   if (spot.ModalResult != mrNone) SetModalResult(spot.ModalResult);
 }
 
 void TfrmBaseGfx::TextAreaClick(TTextArea& area) {
-  if (!area.URL.empty()) OpenDocument(area.URL);
+  if (!area.URL.empty()) OpenAddress(area.URL);
   if (area.ModalResult != mrNone) SetModalResult(area.ModalResult);
 }
 

@@ -26,6 +26,10 @@ namespace hue {
 
 class THintWindow;
 
+// Opens a web address or document (OpenDocument); an address that begins with "www." (any letter
+// case) is opened as "http://" + address.
+bool OpenAddress(const std::string& target);
+
 class TfrmBaseGfx : public QDialog, public TGfxHost {
   Q_OBJECT
 

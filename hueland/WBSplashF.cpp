@@ -74,7 +74,7 @@ void TfrmWBSplash::HelpClick(THotSpot&) {
   const auto answer =
       QMessageBox::question(this, QString::fromUtf8(kAppTitle), QString::fromStdString(text),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer == QMessageBox::Yes) OpenDocument(address);
+  if (answer == QMessageBox::Yes) OpenAddress(address);
 }
 
 void TfrmWBSplash::ParentClick(THotSpot&) {

@@ -26,6 +26,7 @@ void WhenModal(std::function<void(QWidget*)> f) {
     QWidget* w = QApplication::activeModalWidget();
     QVERIFY(w);
     f(w);
+    if (w->isVisible()) w->close();  // a failed check must not leave the test waiting
   });
 }
 
@@ -222,7 +223,7 @@ void TstDialogs::infoBoxSubtitleLink() {
   QFETCH(QString, subtitle);
   QFETCH(bool, link);
   bool checked = false;
-  WhenModal([&](QWidget* w) {
+  WhenModal([&, this](QWidget* w) {
     auto* dlg = qobject_cast<TdlgInfo*>(w);
     QVERIFY(dlg);
     QCOMPARE(dlg->TitleArea->Text, std::string("Saved"));
@@ -230,6 +231,10 @@ void TstDialogs::infoBoxSubtitleLink() {
     QCOMPARE(dlg->SubtitleArea->IsLink(), link);
     QTest::mouseMove(dlg, {20, 45});
     QCOMPARE(dlg->SubtitleArea->Highlighted, link);
+    QTest::mouseClick(dlg, Qt::LeftButton, {}, {20, 45});
+    // A bare "www." address opens as a web address.
+    QCOMPARE(opened_, link ? std::vector<std::string>{"http://www.example.org"}
+                           : std::vector<std::string>{});
     checked = true;
     QTest::keyClick(dlg, Qt::Key_Return);  // Enter clicks OK
   });
