@@ -119,4 +119,4 @@ void TstHuelandRun::noThemeEndsQuietly() {
 }
 
 QTEST_GUILESS_MAIN(TstHuelandRun)
-#include "tst_huelandrun.moc"
+#include "tst_hueland_run.moc"

@@ -356,4 +356,4 @@ void TstDialogs::startScreenSwitchedOff() {
 }
 
 QTEST_MAIN(TstDialogs)
-#include "tst_dialogs.moc"
+#include "tst_hueland_dialogs.moc"

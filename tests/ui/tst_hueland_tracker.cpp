@@ -329,4 +329,4 @@ void TstGfxTracker::textAreaLinks() {
 }
 
 QTEST_MAIN(TstGfxTracker)
-#include "tst_gfxtracker.moc"
+#include "tst_hueland_tracker.moc"

@@ -347,4 +347,4 @@ void TstBaseGfx::taskbarGuard() {
 }
 
 QTEST_MAIN(TstBaseGfx)
-#include "tst_basegfx.moc"
+#include "tst_hueland_basegfx.moc"
