@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     InitFolders();
     CreateIniSet();
     TfrmWBSplash splash;
+    // Closing the start screen ends the program (a closed dialog is only hidden).
+    QObject::connect(&splash, &QDialog::finished, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     if (!splash.Start()) return 0;
     return QApplication::exec();
   } catch (const EAbort&) {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "GfxTestTheme.h"
+
 namespace {
 
 constexpr int kTimeoutMs = 20000;
@@ -66,6 +68,7 @@ class TstHuelandRun : public QObject {
  private slots:
   void initTestCase();
   void noThemeEndsQuietly();
+  void quitEndsTheProgram();
 
  private:
   QString program_ = QStringLiteral(HUE_PROGRAM_DIR "/Hueland");
@@ -113,6 +116,47 @@ void TstHuelandRun::noThemeEndsQuietly() {
   if (!hueland.waitForFinished(5000)) {
     XDoTool(display, {"key", "Return"});
     QVERIFY2(hueland.waitForFinished(kTimeoutMs), "Hueland did not end after the box");
+  }
+  QCOMPARE(hueland.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(hueland.exitCode(), 0);
+}
+
+void TstHuelandRun::quitEndsTheProgram() {
+  hue::test::TTestTheme theme;
+  theme.Text("Hueland.ini", {"[System]", "Theme=theme"});
+  theme.Text("theme/theme.ini", {"[frmWBSplashQuit]", "x=10", "y=10", "Key=q"});
+  theme.SolidJpeg("theme/frmWBSplashBg.jpg", 200, 100, Qt::white);
+  for (int i = 0; i < 3; ++i)
+    theme.SolidBmp(QString("theme/frmWBSplashQuit%1.bmp").arg(i), 20, 10, 0xFF);
+  const QString exe = theme.Path("Hueland");
+  QVERIFY(QFile::copy(program_, exe));
+  TXvfb xvfb;
+  const QString display = xvfb.Start();
+  QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+
+  QProcess hueland;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("HOME", theme.Path(""));
+  env.insert("XDG_CONFIG_HOME", theme.Path("config"));
+  hueland.setProcessEnvironment(env);
+  hueland.start(exe, {});
+  QVERIFY(hueland.waitForStarted(kTimeoutMs));
+  QString screen;
+  QElapsedTimer t;
+  t.start();
+  while (screen.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
+    QTest::qWait(200);
+    screen = FindWindow(display, "Wobin Coloring Book");
+  }
+  QVERIFY2(!screen.isEmpty(), "the start screen was not shown");
+  const QString id = screen.split('\n').first();
+  XDoTool(display, {"windowfocus", "--sync", id});
+  XDoTool(display, {"key", "--window", id, "q"});  // "Quit" by its hot key
+  if (!hueland.waitForFinished(5000)) {
+    XDoTool(display, {"key", "q"});
+    QVERIFY2(hueland.waitForFinished(kTimeoutMs), "Hueland did not end on Quit");
   }
   QCOMPARE(hueland.exitStatus(), QProcess::NormalExit);
   QCOMPARE(hueland.exitCode(), 0);
