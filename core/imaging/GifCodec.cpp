@@ -24,7 +24,7 @@ int ReadFromMemory(GifFileType* gif, GifByteType* buf, int n) {
   auto* r = static_cast<TMemReader*>(gif->UserData);
   const std::size_t k =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), r->size - r->pos);
-  std::memcpy(buf, r->data + r->pos, k);
+  if (k > 0) std::memcpy(buf, r->data + r->pos, k);
   r->pos += k;
   return static_cast<int>(k);
 }
