@@ -161,8 +161,12 @@ void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
     for (int y = start; y < height; y += step) {
       std::uint8_t* row = g.Indices.data() + static_cast<size_t>(top + y) * g.Width + left;
       Check(DGifGetLine(gif_.get(), row, width));
-      for (int x = 0; x < width; ++x)
-        if (row[x] >= used) Fail("a pixel lies outside the colour map");
+      if (used < 256) {
+        std::uint8_t top = 0;  // a max reduction the compiler vectorizes
+        for (int x = 0; x < width; ++x)
+          top = std::max(top, row[x]);
+        if (top >= used) Fail("a pixel lies outside the colour map");
+      }
     }
   }
 }
