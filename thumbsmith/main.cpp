@@ -1,0 +1,62 @@
+// Thumbsmith: the gallery helper's entry point.
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "ThumbsmithFRM.h"
+#include "pages/WIniU.h"
+#include "pages/WUtilU.h"
+
+namespace {
+
+// The event loop of the program: a failure that escapes an event handler is shown in a box and
+// the loop goes on; the silent abort is swallowed. (The window's own commands already catch
+// their errors; this is the safety net for everything else.)
+class TGalleryApp : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const hue::EAbort&) {
+    } catch (const std::exception& e) {
+      QMessageBox::warning(nullptr, "Gallery Helper", QString::fromStdString(e.what()));
+    }
+    return false;
+  }
+};
+
+// The folders offered in the folder box: the key names of section "Path" of the program's own
+// ini file, in file order. Folder placeholders are expanded and "\" is read as "/".
+std::vector<std::string> OfferedFolders(const hue::TIniFile& appIni) {
+  std::vector<std::string> folders = appIni.ReadSection("Path");
+  for (std::string& f : folders) {
+    f = hue::ExpandFolders(f);
+    std::replace(f.begin(), f.end(), '\\', '/');
+  }
+  return folders;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TGalleryApp app(argc, argv);
+  hue::InitFolders();
+  hue::TfrmGallery* form = nullptr;
+  hue::SetShowErrorHook([&form](const std::string& text) {
+    QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
+  });
+  hue::CreateIniSet();
+  int result = 0;
+  {
+    hue::TfrmGallery frmGallery(OfferedFolders(hue::IniSet().AppIni), hue::MyPicturesFolder);
+    form = &frmGallery;
+    frmGallery.show();
+    result = app.exec();
+    form = nullptr;
+  }
+  hue::SetShowErrorHook({});
+  hue::FreeIniSet();
+  hue::ClearFolders();
+  return result;
+}
