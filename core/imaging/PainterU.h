@@ -18,6 +18,7 @@
 #include <string>
 
 #include "imaging/Basics.h"
+#include "imaging/FloodFill.h"
 #include "imaging/GifPicture.h"
 #include "imaging/PaintCommonU.h"
 #include "imaging/PainterPrint.h"
@@ -203,7 +204,8 @@ class TPainter {
   bool captured_ = false;
   TPoint lastPoint_;
   TTool tool_;
-  TSpanList spans_;  // reused by every dab
+  TSpanList spans_;           // reused by every dab
+  TFillScratch fillScratch_;  // reused by every fill
 };
 
 }  // namespace hue
