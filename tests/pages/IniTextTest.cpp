@@ -35,7 +35,9 @@ TEST_P(IniTextFindTest, ReadsValue) {
   }
 }
 
-const std::string kBinary("\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3", 30);
+constexpr char kBinaryBytes[] =
+    "\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3";
+const std::string kBinary(kBinaryBytes, sizeof kBinaryBytes - 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IniTextFindTest,
