@@ -40,7 +40,8 @@ class TIniText {
   TIniText() = default;
   explicit TIniText(std::string_view text);
 
-  // The value of a key (trimmed), or nothing when the section or the key is missing.
+  // The value of a key (trimmed), or nothing when the section or the key is missing. The view
+  // points into this text and lives until the next edit.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;
   // Section names in file order, each once (the spelling of its first occurrence).

@@ -28,7 +28,8 @@ class IniTextFindTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(IniTextFindTest, ReadsValue) {
   const FindCase& c = GetParam();
-  const auto v = TIniText(c.text).Find(c.section, c.key);
+  const TIniText text(c.text);
+  const auto v = text.Find(c.section, c.key);
   ASSERT_EQ(v.has_value(), c.value.has_value());
   if (v) {
     EXPECT_EQ(*v, *c.value);
