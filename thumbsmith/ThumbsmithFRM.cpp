@@ -172,6 +172,8 @@ QWidget* TfrmGallery::BuildOptionsRow() {
   lblStatus = new QLabel(row);
   lblStatus->setObjectName("lblStatus");
   lblStatus->setTextFormat(Qt::PlainText);
+  // The status line keeps the progress bar's height, so nothing jumps when a run starts.
+  lblStatus->setMinimumHeight(prgGO->sizeHint().height());
 
   auto* options = new QHBoxLayout;
   options->setSpacing(6);
