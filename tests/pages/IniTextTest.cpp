@@ -28,7 +28,7 @@ TEST_P(IniTextFindTest, ReadsValue) {
   }
 }
 
-const std::string kBinary("\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3", 30);
+const std::string kBinary("\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3", 28);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IniTextFindTest,
