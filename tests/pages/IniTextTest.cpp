@@ -21,7 +21,8 @@ class IniTextFindTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(IniTextFindTest, ReadsValue) {
   const FindCase& c = GetParam();
-  const auto v = TIniText(c.text).Find(c.section, c.key);
+  const TIniText ini(c.text);  // Find's result points into ini, so ini must outlive it
+  const auto v = ini.Find(c.section, c.key);
   ASSERT_EQ(v.has_value(), c.value.has_value());
   if (v) {
     EXPECT_EQ(*v, *c.value);
