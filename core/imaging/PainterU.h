@@ -18,6 +18,8 @@
 #include <string>
 
 #include "imaging/Basics.h"
+#include "imaging/FloodFill.h"
+#include "imaging/GifPicture.h"
 #include "imaging/PaintCommonU.h"
 #include "imaging/PainterPrint.h"
 #include "imaging/Rasterizer.h"
@@ -105,7 +107,18 @@ class TPainter {
   void LoadBitmap(const TSurface32& picture, bool Outline);
   void LoadBitmap(const TSurface1& picture, bool Outline);
   // Keeps a copy of the picture (the outline copy is what CleanPage restores), then LoadBitmap.
+  // A GIF image's transparent pixels count as white paper.
   void AssignPicture(const TSurface32& picture, bool Outline);
+  void AssignPicture(const TGifPicture& picture, bool Outline);
+  // Loads a picture file by its extension (BMP, GIF, JPEG: LoadBuffer) and then LoadBitmap.
+  // Throws the codec's EHueError for a missing, unreadable or unknown file; the layers are
+  // unchanged then.
+  void LoadFromFile(const std::filesystem::path& fileName, bool Outline);
+  // Writes a layer by the name's extension in any letter case: ".BMP" (24 bits for the paint
+  // layer, 1 bit for the outline) or ".GIF" (exact colours when there are at most 256, else the
+  // web palette; the outline black and white). Missing folders are created; the file is
+  // replaced atomically. Any other extension writes nothing. Throws EHueError on failure.
+  void SaveToFile(const std::filesystem::path& fileName, bool Outline) const;
   const TSurface32& PaintPicture() const { return paintPicture_; }
   const TSurface32& OutlinePicture() const { return outlinePicture_; }
 
@@ -191,7 +204,8 @@ class TPainter {
   bool captured_ = false;
   TPoint lastPoint_;
   TTool tool_;
-  TSpanList spans_;  // reused by every dab
+  TSpanList spans_;           // reused by every dab
+  TFillScratch fillScratch_;  // reused by every fill
 };
 
 }  // namespace hue

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "imaging/ErrorReport.h"
 
@@ -17,7 +16,7 @@ fs::path TFileLock::LockFileOf(const fs::path& guarded) {
   return guarded.parent_path() / ("." + guarded.filename().string() + ".lock");
 }
 
-TFileLock::TFileLock(const fs::path& guarded, std::chrono::milliseconds timeout) {
+TFileLock::TFileLock(const fs::path& guarded) {
   const fs::path lockFile = LockFileOf(guarded);
   std::error_code ec;
   if (!lockFile.parent_path().empty()) fs::create_directories(lockFile.parent_path(), ec);
@@ -27,16 +26,17 @@ TFileLock::TFileLock(const fs::path& guarded, std::chrono::milliseconds timeout)
   if (fd_ < 0) {
     throw EHueError("Cannot write file \"" + guarded.string() + "\": " + std::strerror(errno));
   }
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  auto pause = std::chrono::microseconds(50);
-  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+  // A blocking wait: the kernel wakes the waiter when the holder lets go, so a writer that
+  // writes in a tight loop cannot starve another. Writers hold the lock only for one small
+  // read-modify-write.
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    // A file system without locks: go on unlocked (the atomic replace still keeps every
+    // reader's view whole; only the merging of simultaneous writers is lost).
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
     const int err = errno;
-    if ((err != EWOULDBLOCK && err != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-      ::close(fd_);
-      throw EHueError("The file \"" + guarded.string() + "\" is in use by another program");
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(5));
+    ::close(fd_);
+    throw EHueError("Cannot lock file \"" + guarded.string() + "\": " + std::strerror(err));
   }
 }
 

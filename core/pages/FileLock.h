@@ -1,7 +1,6 @@
 // An advisory lock that serialises the writers of one file across processes.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 
 namespace hue {
@@ -12,10 +11,9 @@ namespace hue {
 // waiting writer); the folder is created when missing. A process that dies releases its lock.
 class TFileLock {
  public:
-  // Waits up to `timeout` for the lock; throws EHueError naming the file when the lock file
-  // cannot be opened or the lock is not granted in time.
-  explicit TFileLock(const std::filesystem::path& guarded,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Waits for the lock; throws EHueError naming the file when the lock file cannot be opened or
+  // locked. On a file system without locks it goes on without one.
+  explicit TFileLock(const std::filesystem::path& guarded);
   ~TFileLock();
   TFileLock(const TFileLock&) = delete;
   TFileLock& operator=(const TFileLock&) = delete;

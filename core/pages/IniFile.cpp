@@ -26,16 +26,25 @@ TIniText TIniFile::ReadText() const {
   }
 }
 
+std::optional<std::string> TIniFile::Find(std::string_view section, std::string_view key) const {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(fileName_, kMaxSettingsFileBytes);
+  } catch (const EHueError&) {
+    return std::nullopt;  // missing, unreadable or too large: every key has its default
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return TIniText::FindIn(text, section, key);
+}
+
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-  const TIniText text = ReadText();
-  const auto v = text.Find(section, key);
-  return std::string(v ? *v : def);
+  auto v = Find(section, key);
+  return v ? std::move(*v) : std::string(def);
 }
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-  const TIniText text = ReadText();
-  const auto v = text.Find(section, key);
+  const auto v = Find(section, key);
   return v ? StrToIntDef(*v, def) : def;
 }
 
@@ -48,7 +57,7 @@ bool TIniFile::SectionExists(std::string_view section) const {
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
-  return ReadText().Find(section, key).has_value();
+  return Find(section, key).has_value();
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {

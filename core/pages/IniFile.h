@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ class TIniFile {
   void Update(const std::function<void(TIniText&)>& edit);
 
  private:
+  // The value of a key as the file holds it now, or nothing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
   std::filesystem::path fileName_;
 };
 

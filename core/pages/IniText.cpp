@@ -23,42 +23,68 @@ std::uint32_t Off(std::string_view whole, std::string_view part) {
 
 }  // namespace
 
-TIniText::TIniText(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+template <class F>
+void TIniText::ForEachRawLine(std::string_view text, F&& f) {
+  while (text.substr(0, 3) == "\xEF\xBB\xBF")
+    text.remove_prefix(3);
   while (!text.empty()) {
-    size_t end = text.find('\n');
+    const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.push_back(ParseLine(line));
+    if (!f(line)) return;
   }
+}
+
+TIniText::TIniText(std::string_view text) {
+  ForEachRawLine(text, [this](std::string_view line) {
+    lines_.push_back(ParseLine(line));
+    return true;
+  });
+}
+
+TIniText::LineView TIniText::Classify(std::string_view raw) {
+  const std::string_view t = Trim(raw);
+  if (t.empty() || t[0] == ';') return {};
+  if (t[0] == '[') {
+    const size_t close = t.rfind(']');
+    if (close == npos) return {};
+    return {Kind::kSection, Trim(t.substr(1, close - 1)), t.substr(1, 0)};
+  }
+  const size_t eq = t.find('=');
+  if (eq == npos) return {};
+  return {Kind::kEntry, Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
 TIniText::Line TIniText::ParseLine(std::string_view raw) {
   Line l;
   l.raw = std::string(raw);
-  const std::string_view s = l.raw;
-  const std::string_view t = Trim(s);
-  if (t.empty() || t[0] == ';') return l;
-  if (t[0] == '[') {
-    const size_t close = t.rfind(']');
-    if (close == npos) return l;
-    const std::string_view name = Trim(t.substr(1, close - 1));
-    l.kind = Kind::kSection;
-    l.nameBegin = name.empty() ? Off(s, t) + 1 : Off(s, name);
-    l.nameLen = static_cast<std::uint32_t>(name.size());
-    return l;
-  }
-  const size_t eq = t.find('=');
-  if (eq == npos) return l;
-  const std::string_view key = Trim(t.substr(0, eq));
-  const std::string_view value = Trim(t.substr(eq + 1));
-  l.kind = Kind::kEntry;
-  l.nameBegin = key.empty() ? Off(s, t) : Off(s, key);
-  l.nameLen = static_cast<std::uint32_t>(key.size());
-  l.valueBegin = value.empty() ? Off(s, t) + static_cast<std::uint32_t>(eq) + 1 : Off(s, value);
-  l.valueLen = static_cast<std::uint32_t>(value.size());
+  const LineView v = Classify(l.raw);
+  l.kind = v.kind;
+  if (v.kind == Kind::kOther) return l;
+  // Empty views from Trim may point anywhere inside the line; offsets are taken from their data.
+  l.nameBegin = Off(l.raw, v.name);
+  l.nameLen = static_cast<std::uint32_t>(v.name.size());
+  l.valueBegin = Off(l.raw, v.value);
+  l.valueLen = static_cast<std::uint32_t>(v.value.size());
   return l;
+}
+
+std::optional<std::string> TIniText::FindIn(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+  section = Trim(section);
+  key = Trim(key);
+  bool inside = false;
+  std::optional<std::string> found;
+  ForEachRawLine(text, [&](std::string_view line) {
+    const LineView v = Classify(line);
+    if (v.kind == Kind::kSection)
+      inside = SameText(v.name, section);
+    else if (inside && v.kind == Kind::kEntry && SameText(v.name, key))
+      found = std::string(v.value);
+    return !found;
+  });
+  return found;
 }
 
 TIniText::Line TIniText::MakeEntry(std::string_view key, std::string_view value) {

@@ -1,7 +1,8 @@
 // The text of a profile (ini) file: parsing, lookups and edits, independent of any file.
 //
 // Reading rules (they define what a damaged or hand-edited file means):
-// - Lines end with LF or CR LF; a UTF-8 byte order mark at the start is skipped.
+// - Lines end with LF or CR LF; a UTF-8 byte order mark at the start is skipped (and a repeated
+// one).
 // - A line whose first non-blank character is "[" and that holds a "]" starts a section; its
 //   name is the trimmed text between that "[" and the last "]"; text after the "]" is ignored.
 //   A line that starts with "[" but has no "]" is ignored.
@@ -63,6 +64,11 @@ class TIniText {
   // file, or is added at the end.
   void ReplaceSection(std::string_view section, const std::vector<TIniEntry>& entries);
 
+  // The same as TIniText(text).Find(section, key), without building the model: the fast path for
+  // a single read.
+  static std::optional<std::string> FindIn(std::string_view text, std::string_view section,
+                                           std::string_view key);
+
   // The whole text with CR LF line ends.
   std::string ToString() const;
 
@@ -81,6 +87,15 @@ class TIniText {
     std::string_view Name() const { return std::string_view(raw).substr(nameBegin, nameLen); }
     std::string_view Value() const { return std::string_view(raw).substr(valueBegin, valueLen); }
   };
+  // A line classified by the reading rules; name and value point into the line.
+  struct LineView {
+    Kind kind = Kind::kOther;
+    std::string_view name, value;
+  };
+  static LineView Classify(std::string_view raw);
+  // Calls f(line) for every line of a text (byte order marks skipped, line ends removed).
+  template <class F>
+  static void ForEachRawLine(std::string_view text, F&& f);
   static Line ParseLine(std::string_view raw);
   static Line MakeEntry(std::string_view key, std::string_view value);
   static Line MakeSection(std::string_view name);

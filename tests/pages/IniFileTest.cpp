@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -158,7 +159,8 @@ TEST_F(IniFileTest, TwoWritingProcessesLoseNoKeyAndReadersNeverSeeATornFile) {
         const std::string prefix = w == 0 ? "a" : "b";
         for (int i = 0; i < kKeys; ++i)
           ini.WriteInteger("S", prefix + std::to_string(i), i);
-      } catch (...) {
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "writer %d: %s\n", w, e.what());
         rc = 1;
       }
       ::_exit(rc);
@@ -173,6 +175,7 @@ TEST_F(IniFileTest, TwoWritingProcessesLoseNoKeyAndReadersNeverSeeATornFile) {
     ASSERT_GE(n, seen) << "torn or shrunken file after " << reads << " reads";
     seen = n;
     ++reads;
+    ::usleep(100);  // leave the writers some of the machine
     for (int w = 0; w < 2; ++w)
       if (status[w] == -1 && ::waitpid(writers[w], &status[w], WNOHANG) == 0) status[w] = -1;
     running = (status[0] == -1) + (status[1] == -1);

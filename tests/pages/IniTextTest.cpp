@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"SemicolonInValue", "[S]\nk=a;b\n", "S", "k", "a;b"},
         FindCase{"LineWithoutEquals", "[S]\nk\nk=v\n", "S", "k", "v"},
         FindCase{"ByteOrderMark", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
+        FindCase{"RepeatedByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
         FindCase{"DuplicateKeyFirstWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
         FindCase{"DuplicateSectionsJoined", "[S]\na=1\n[T]\n[s]\nb=2\n", "S", "b", "2"},
         FindCase{"DuplicateSectionFirstKeyWins", "[S]\nk=1\n[S]\nk=2\n", "S", "k", "1"},
