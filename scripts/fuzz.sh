@@ -35,19 +35,38 @@ for target in "${targets[@]}"; do
   dirs=("$corpus")
   [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
   log=$build/fuzz-logs/$target.log
+  : >"$log"
   echo "== $target for ${seconds}s (log: $log)"
-  nice -n 15 "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=2 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log" 2>&1
-  status=$?
-  grep -E "^#[0-9]+.*(DONE|pulse)|stat::number_of_executed_units|stat::peak_rss_mb|cov:" "$log" |
-    tail -n 3
+  # libFuzzer stops at its first finding. A timeout on a machine shared by many is often just
+  # a starved process, so after a timeout the target resumes (same corpus) until its time is up;
+  # a crash, leak or out-of-memory ends the run.
+  start=$(date +%s)
+  execs=0
+  status=0
+  while :; do
+    left=$((seconds - ($(date +%s) - start)))
+    [ "$left" -gt 5 ] || break
+    nice -n 15 "$build/fuzz/$target" -max_total_time="$left" -rss_limit_mb=2048 -timeout=2 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log.run" 2>&1
+    status=$?
+    cat "$log.run" >>"$log"
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log.run" | tail -n 1)
+    execs=$((execs + ${n:-0}))
+    [ $status -ne 0 ] || break
+    find "$artifacts" -type f ! -name 'timeout-*' | grep -q . && break
+    echo "   (timeout after $(($(date +%s) - start))s; resuming)"
+  done
+  rm -f "$log.run"
+  echo "   executions: $execs"
+  grep -E "^#[0-9]+ +(DONE|pulse|NEW|REDUCE)" "$log" | tail -n 1
+  grep -E "stat::peak_rss_mb" "$log" | tail -n 1
   found=$(find "$artifacts" -type f | wc -l)
   if [ "$found" -gt 0 ]; then
     mkdir -p "tests/data/fuzz/$name"
     cp "$artifacts"/* "tests/data/fuzz/$name/"
     echo "!! $target: $found finding(s) copied to tests/data/fuzz/$name/"
     failed+=("$target")
-  elif [ $status -ne 0 ]; then
+  elif [ "$status" -ne 0 ]; then
     echo "!! $target ended with status $status"
     failed+=("$target")
   fi

@@ -12,6 +12,7 @@
 namespace hue::testfiles {
 namespace {
 
+#ifndef HUE_TEST_ASAN
 // The process's current address space size in bytes (VmSize), or 0 when unknown.
 std::uint64_t CurrentAddressSpace() {
   std::ifstream status("/proc/self/status");
@@ -24,6 +25,7 @@ std::uint64_t CurrentAddressSpace() {
     }
   return 0;
 }
+#endif
 
 [[noreturn]] void RunChild(const std::function<void()>& work, std::uint64_t extraBytes,
                            int cpuSeconds) {
