@@ -58,7 +58,7 @@ for target in "${targets[@]}"; do
   done
   rm -f "$log.run"
   echo "   executions: $execs"
-  grep -E "^#[0-9]+ +(DONE|pulse|NEW|REDUCE)" "$log" | tail -n 1
+  grep -E "^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)" "$log" | tail -n 1
   grep -E "stat::peak_rss_mb" "$log" | tail -n 1
   found=$(find "$artifacts" -type f | wc -l)
   if [ "$found" -gt 0 ]; then

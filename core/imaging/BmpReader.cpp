@@ -174,7 +174,7 @@ void TBmpReader::ReadIndexedRows(const TBmpHeader& h, TBmpImage& img) const {
 void TBmpReader::ReadColorRows(const TBmpHeader& h, TBmpImage& img) const {
   const int w = static_cast<int>(h.width);
   std::array<TChannel, 3> ch;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3 && h.bpp != 24; ++i) {  // 24-bit pixels have no masks
     ch[i].shift = std::countr_zero(h.masks[i]);
     ch[i].max = h.masks[i] >> ch[i].shift;
   }

@@ -66,132 +66,86 @@ TRect SpanFill(Grid& g, TPoint seed) {
   return box;
 }
 
-// The paint layer: inside = not pure black and not yet visited. Visited pixels are marked in
-// the scratch bitmap, so filled pixels may take any colour (also black, under AND) at once.
-constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
+// The paint layer: inside = not pure black and not yet visited. A visited pixel carries the top
+// bit, so as a signed word a pixel is inside exactly when it is greater than 0.
+constexpr std::uint32_t kVisited = 0x80000000u;
 
 class TGrid32 {
  public:
-  using Word = std::uint64_t;
-  TGrid32(TSurface32& s, std::uint32_t pixel, TMixOp op, TFillScratch& scratch)
-      : s_(s), pixel_(pixel), op_(op), scratch_(scratch) {}
+  TGrid32(TSurface32& s, std::uint32_t pixel, TMixOp op) : s_(s), pixel_(pixel), op_(op) {}
   int Width() const { return s_.Width(); }
   int Height() const { return s_.Height(); }
-  bool Inside(int x, int y) const {
-    return (s_.Row(y)[x] & kRgbMask) != 0 && !((scratch_.Row(y)[x >> 6] >> (x & 63)) & 1);
-  }
+  static bool In(std::uint32_t p) { return static_cast<std::int32_t>(p) > 0; }
+  bool Inside(int x, int y) const { return In(s_.Row(y)[x]); }
 
   // First x' >= x that is not inside, or Width().
   int ScanRight(int y, int x) const {
-    const int v = FirstVisited(scratch_.Row(y), x, Width());
-    return FirstBlack(s_.Row(y), x, v);
+    const std::uint32_t* row = s_.Row(y);
+    const int w = Width();
+    if (x >= w || !In(row[x])) return x;  // the common end of a run in narrow channels
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 8 <= w; x += 8) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4));
+      const int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(a, zero))) |
+                    (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(b, zero))) << 4);
+      if (m != 0xFF) return x + std::countr_one(static_cast<unsigned>(m));
+    }
+#endif
+    while (x < w && In(row[x]))
+      ++x;
+    return x;
   }
   // Smallest l <= x with [l, x] all inside (x itself inside).
   int ScanLeft(int y, int x) const {
-    const int v = LastVisitedBefore(scratch_.Row(y), x);
-    return LastBlackBefore(s_.Row(y), x, v);
+    const std::uint32_t* row = s_.Row(y);
+    if (x == 0 || !In(row[x - 1])) return x;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    while (x - 8 >= 0) {
+      const std::uint32_t* p = row + x - 8;  // pixels x-8 .. x-1
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+      const unsigned m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(a, zero))) |
+                         (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(b, zero))) << 4);
+      if (m != 0xFF) return x - std::countl_one(static_cast<std::uint8_t>(m));
+      x -= 8;
+    }
+#endif
+    while (x > 0 && In(row[x - 1]))
+      --x;
+    return x;
   }
   // First x' in [x, limit) that is inside, or limit.
   int SkipToInside(int y, int x, int limit) const {
     const std::uint32_t* row = s_.Row(y);
-    const Word* vis = scratch_.Row(y);
     limit = std::min(limit, Width());
-    while (x < limit) {
-      const Word w = vis[x >> 6] >> (x & 63);
-      if (w & 1) {
-        x += std::countr_one(w);  // a run of visited pixels
-        continue;
-      }
-      if (row[x] & kRgbMask) return x;
+    while (x < limit && !In(row[x]))
       ++x;
-    }
-    return limit;
+    return x;
   }
   void FillRun(int y, int l, int r) {
     std::uint32_t* row = s_.Row(y);
     switch (op_) {
       case TMixOp::Copy:
-        std::fill(row + l, row + r, pixel_);
+        std::fill(row + l, row + r, pixel_ | kVisited);
         break;
       case TMixOp::And:
         for (int x = l; x < r; ++x)
-          row[x] &= pixel_;
+          row[x] = (row[x] & pixel_) | kVisited;
         break;
       case TMixOp::Or:
         for (int x = l; x < r; ++x)
-          row[x] |= pixel_;
+          row[x] = row[x] | pixel_ | kVisited;
         break;
-    }
-    Word* vis = scratch_.Row(y);
-    for (int x = l; x < r;) {
-      const int bit = x & 63, n = std::min(r - x, 64 - bit);
-      vis[x >> 6] |= (n == 64 ? ~Word{0} : ((Word{1} << n) - 1)) << bit;
-      x += n;
     }
   }
 
  private:
-  // First x' in [x, limit) whose visited bit is set, or limit.
-  static int FirstVisited(const Word* vis, int x, int limit) {
-    while (x < limit) {
-      const Word w = vis[x >> 6] >> (x & 63);
-      if (w != 0) return std::min(limit, x + std::countr_zero(w));
-      x = (x | 63) + 1;
-    }
-    return limit;
-  }
-  // One past the last visited pixel before x, or 0.
-  static int LastVisitedBefore(const Word* vis, int x) {
-    while (x > 0) {
-      const int last = x - 1;
-      const Word w = vis[last >> 6] << (63 - (last & 63));
-      if (w != 0) return last - std::countl_zero(w) + 1;
-      x = last - (last & 63);
-    }
-    return 0;
-  }
-  // First pure black pixel in [x, limit), or limit.
-  static int FirstBlack(const std::uint32_t* row, int x, int limit) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), mask = _mm_set1_epi32(kRgbMask);
-    for (; x + 8 <= limit; x += 8) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4));
-      const __m128i ea = _mm_cmpeq_epi32(_mm_and_si128(a, mask), zero);
-      const __m128i eb = _mm_cmpeq_epi32(_mm_and_si128(b, mask), zero);
-      const int m =
-          _mm_movemask_ps(_mm_castsi128_ps(ea)) | (_mm_movemask_ps(_mm_castsi128_ps(eb)) << 4);
-      if (m != 0) return x + std::countr_zero(static_cast<unsigned>(m));
-    }
-#endif
-    while (x < limit && (row[x] & kRgbMask) != 0)
-      ++x;
-    return x;
-  }
-  // One past the last pure black pixel in [low, x), or low.
-  static int LastBlackBefore(const std::uint32_t* row, int x, int low) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), mask = _mm_set1_epi32(kRgbMask);
-    for (; x - 8 >= low; x -= 8) {
-      const std::uint32_t* p = row + x - 8;  // pixels x-8 .. x-1
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
-      const __m128i ea = _mm_cmpeq_epi32(_mm_and_si128(a, mask), zero);
-      const __m128i eb = _mm_cmpeq_epi32(_mm_and_si128(b, mask), zero);
-      const unsigned m =
-          _mm_movemask_ps(_mm_castsi128_ps(ea)) | (_mm_movemask_ps(_mm_castsi128_ps(eb)) << 4);
-      if (m != 0) return x - std::countl_zero(static_cast<std::uint8_t>(m));
-    }
-#endif
-    while (x > low && (row[x - 1] & kRgbMask) != 0)
-      --x;
-    return x;
-  }
-
   TSurface32& s_;
   std::uint32_t pixel_;
   TMixOp op_;
-  TFillScratch& scratch_;
 };
 
 // A 1-bit surface: inside = white; filling turns pixels black.
@@ -235,31 +189,15 @@ class TGrid1 {
 
 }  // namespace
 
-void TFillScratch::Prepare(int width, int height) {
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
-  wordsPerRow_ = (width + 63) / 64;
-  bits_.assign(static_cast<size_t>(wordsPerRow_) * height, 0);
-}
-
-TRect FillRegion(TSurface32& s, TPoint seed, std::uint32_t pixel, TMixOp op,
-                 TFillScratch& scratch) {
-  scratch.Prepare(s.Width(), s.Height());
-  TGrid32 g(s, pixel & kRgbMask, op, scratch);
-  const TRect box = SpanFill(g, seed);
-  // Only this fill's region set bits: clearing its rectangle leaves the bitmap all clear.
-  if (!box.IsEmpty())
-    for (int y = box.Top; y < box.Bottom; ++y) {
-      std::uint64_t* row = scratch.Row(y);
-      std::fill(row + (box.Left >> 6), row + ((box.Right - 1) >> 6) + 1, 0);
-    }
-  return box;
-}
-
 TRect FillRegion(TSurface32& s, TPoint seed, std::uint32_t pixel, TMixOp op) {
-  TFillScratch scratch;
-  return FillRegion(s, seed, pixel, op, scratch);
+  TGrid32 g(s, pixel & 0x00FFFFFFu, op);
+  const TRect box = SpanFill(g, seed);
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    std::uint32_t* row = s.Row(y);
+    for (int x = box.Left; x < box.Right; ++x)
+      row[x] &= 0x00FFFFFFu;
+  }
+  return box;
 }
 
 TRect FillWhiteRegion(TSurface1& s, TPoint seed) {

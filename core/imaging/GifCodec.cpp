@@ -24,7 +24,7 @@ int ReadFromMemory(GifFileType* gif, GifByteType* buf, int n) {
   auto* r = static_cast<TMemReader*>(gif->UserData);
   const std::size_t k =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), r->size - r->pos);
-  std::memcpy(buf, r->data + r->pos, k);
+  if (k > 0) std::memcpy(buf, r->data + r->pos, k);
   r->pos += k;
   return static_cast<int>(k);
 }
@@ -161,8 +161,12 @@ void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
     for (int y = start; y < height; y += step) {
       std::uint8_t* row = g.Indices.data() + static_cast<size_t>(top + y) * g.Width + left;
       Check(DGifGetLine(gif_.get(), row, width));
-      for (int x = 0; x < width; ++x)
-        if (row[x] >= used) Fail("a pixel lies outside the colour map");
+      if (used < 256) {
+        std::uint8_t top = 0;  // a max reduction the compiler vectorizes
+        for (int x = 0; x < width; ++x)
+          top = std::max(top, row[x]);
+        if (top >= used) Fail("a pixel lies outside the colour map");
+      }
     }
   }
 }

@@ -76,7 +76,7 @@ void TPainter::ClickAt(TPoint p) {
 bool TPainter::FillAt(TPoint p) {
   if (!outline_.Bounds().Contains(p) || !outline_.IsWhite(p.X, p.Y)) return false;
   PushHistory();
-  FillRegion(paint_, p, tool_.Pixel, tool_.Op, fillScratch_);
+  FillRegion(paint_, p, tool_.Pixel, tool_.Op);
   InvalidateAll();
   return true;
 }

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "imaging/Basics.h"
-#include "imaging/FloodFill.h"
 #include "imaging/GifPicture.h"
 #include "imaging/PaintCommonU.h"
 #include "imaging/PainterPrint.h"
@@ -204,8 +203,7 @@ class TPainter {
   bool captured_ = false;
   TPoint lastPoint_;
   TTool tool_;
-  TSpanList spans_;           // reused by every dab
-  TFillScratch fillScratch_;  // reused by every fill
+  TSpanList spans_;  // reused by every dab
 };
 
 }  // namespace hue

@@ -28,6 +28,7 @@ TWBFileStream::TWBFileStream(std::vector<std::uint8_t> bytes, bool scrambled)
 std::size_t TWBFileStream::Read(void* buffer, std::size_t count) {
   const std::size_t n = std::min(count, bytes_.size() - pos_);
   auto* out = static_cast<std::uint8_t*>(buffer);
+  if (n == 0) return 0;
   std::memcpy(out, bytes_.data() + pos_, n);
   pos_ += n;
   if (Scrambled) {

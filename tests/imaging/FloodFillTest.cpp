@@ -133,7 +133,6 @@ const Size kSizes[] = {{1, 1}, {3, 70}, {64, 64}, {65, 9}, {130, 77}, {257, 129}
 TEST(FillRegionTest, MatchesReferenceFillOnRandomLineArt) {
   std::mt19937 rng(11);
   const TMixOp ops[] = {TMixOp::Copy, TMixOp::And, TMixOp::Or};
-  TFillScratch scratch;  // shared by the fills of one size, as the canvas shares it
   for (const Size sz : kSizes)
     for (int trial = 0; trial < 12; ++trial) {
       const TSurface32 page = RandomLineArt(sz.w, sz.h, rng);
@@ -143,7 +142,7 @@ TEST(FillRegionTest, MatchesReferenceFillOnRandomLineArt) {
       const auto in =
           ReferenceRegion(sz.w, sz.h, seed, [&](int x, int y) { return page.Pixel(x, y) != 0; });
       TSurface32 s = page;
-      FillRegion(s, seed, pixel, op, scratch);
+      FillRegion(s, seed, pixel, op);
       for (int y = 0; y < sz.h; ++y)
         for (int x = 0; x < sz.w; ++x) {
           const std::uint32_t before = page.Row(y)[x];

@@ -21,14 +21,15 @@ class IniTextFindTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(IniTextFindTest, ReadsValue) {
   const FindCase& c = GetParam();
-  const auto v = TIniText(c.text).Find(c.section, c.key);
+  const TIniText ini(c.text);  // Find's result points into ini, so ini must outlive it
+  const auto v = ini.Find(c.section, c.key);
   ASSERT_EQ(v.has_value(), c.value.has_value());
   if (v) {
     EXPECT_EQ(*v, *c.value);
   }
 }
 
-const std::string kBinary("\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3", 30);
+const std::string kBinary("\x00\xFF\xFE[\x01]\n\x00k\x00=\x00v\x00\r\n[S]\nk=v\n\x80\x81=\xC3", 28);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IniTextFindTest,

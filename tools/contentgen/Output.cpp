@@ -11,6 +11,7 @@
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
 #include "pages/IniFile.h"
+#include "pages/WBGraphicU.h"
 
 namespace hue::content {
 
@@ -111,10 +112,16 @@ void TOutput::Bmp1(const std::string& rel, const QImage& image) const {
   Preview(rel, image);
 }
 
-bool TOutput::Page(const std::string& rel, const QImage& image, const std::string&,
-                   const std::string&, const std::string&) const {
+void TOutput::Page(const std::string& rel, const QImage& image, const std::string& title,
+                   const std::string& author, const std::string& description) const {
+  TWBGraphic page;
+  page.SetTitle(title);
+  page.SetAuthor(author);
+  page.SetDescription(description);
+  page.AssignPicture(ToSurface1(image));
+  std::filesystem::create_directories((root_ / rel).parent_path());
+  page.SaveToFile((root_ / rel).string());
   Preview(rel, image);
-  return false;
 }
 
 std::string TOutput::SampleText(const std::string& element) const {

@@ -31,9 +31,8 @@ class TOutput {
   // A GIF picture of greys with transparency: the grey level of each opaque pixel (its red
   // channel) is kept exactly, pixels of alpha < 128 become the transparent colour.
   void GreyGif(const std::string& rel, const QImage& argb) const;
-  // A coloring page file of a black and white picture (grey < 128 is line). Returns whether the
-  // page file was written: the page file writer of the core is still to come.
-  bool Page(const std::string& rel, const QImage& image, const std::string& title,
+  // A coloring page file of a black and white picture (grey < 128 is line).
+  void Page(const std::string& rel, const QImage& image, const std::string& title,
             const std::string& author, const std::string& description) const;
 
   // A PNG preview of a picture, when previews are asked for.

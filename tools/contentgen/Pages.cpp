@@ -8,9 +8,9 @@ void WritePages(const TOutput& out) {
   TIniWriter catalog;
   catalog.Section("Catalog");
   for (const TPageArt& page : SamplePages()) {
-    if (out.Page("catalog/" + page.file, RenderPage(page), page.title, "The Hueland team",
-                 page.description))
-      catalog.Key(page.file, "");
+    out.Page("catalog/" + page.file, RenderPage(page), page.title, "The Hueland team",
+             page.description);
+    catalog.Key(page.file, "");
   }
   out.Text("catalog.ini", catalog.Text());
 }

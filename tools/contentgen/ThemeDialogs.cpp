@@ -12,6 +12,7 @@ namespace {
 // A dialog card: a bright frame around a cream card with coloured dots along the frame.
 QImage DialogBackground(const TVariant& v, double w, double h, const QColor& frame) {
   QImage bg(v.Px(w), v.Px(h), QImage::Format_RGB32);
+  bg.fill(frame);  // also the last pixel row and column, which rounding may leave uncovered
   QPainter p(&bg);
   Smooth(p);
   p.scale(v.Scale(), v.Scale());
@@ -44,6 +45,7 @@ QRect PillLabel(const TVariant& v, const QRectF& pill, double fontSize) {
 void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
   const double w = 800, h = 560;
   QImage bg(v.Px(w), v.Px(h), QImage::Format_RGB32);
+  bg.fill(ink::kGrass);
   {
     QPainter p(&bg);
     Smooth(p);

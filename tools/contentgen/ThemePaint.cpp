@@ -36,6 +36,7 @@ void DrawWells(QPainter& p, const QRectF& origin, const std::vector<QRectF>& blo
 
 QImage PaintBackground(const TVariant& v, const TPaintLayout& l) {
   QImage bg(v.width, v.height, QImage::Format_RGB32);
+  bg.fill(ink::kSkyBottom);
   QPainter p(&bg);
   Smooth(p);
   p.scale(v.Scale(), v.Scale());

@@ -1,0 +1,42 @@
+// Hueland, the coloring program: start-up and shutdown.
+//
+// Order: the application object (Qt needs it before any screen query, and the theme choice asks
+// the screen's size), the folders and the theme and language configuration, then the start
+// screen as the main window, which either shows its buttons or runs the coloring window at once.
+// A silent abort escaping start-up (no theme, a missing cursor picture) ends the program quietly
+// with exit code 0; any other error is shown and ends it with exit code 1.
+#include <QByteArray>
+#include <exception>
+
+#include "WBSplashF.h"
+#include "imaging/ErrorReport.h"
+#include "pages/WIniU.h"
+#include "pages/WUtilU.h"
+#include "ui/PlatformQt.h"
+#include "ui/SafeApplication.h"
+
+int main(int argc, char** argv) {
+  using namespace hue;
+  // The themes are drawn pixel for pixel and chosen by the screen's real size: no scaling.
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  TSafeApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Hueland"));
+  QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+  try {
+    InstallPlatformHooks();
+    InitFolders();
+    CreateIniSet();
+    TfrmWBSplash splash;
+    // Closing the start screen ends the program (a closed dialog is only hidden).
+    QObject::connect(&splash, &QDialog::finished, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (!splash.Start()) return 0;
+    return QApplication::exec();
+  } catch (const EAbort&) {
+    return 0;
+  } catch (...) {
+    TSafeApplication::ReportCurrentException();
+    return 1;
+  }
+}

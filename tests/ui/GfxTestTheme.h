@@ -1,0 +1,93 @@
+// A small theme made by a test: a temporary program folder holding the program's ini file, a
+// language file and a theme folder with pictures written through the core's writers. Open()
+// creates IniSet for a program "Hueland" in that folder.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "imaging/BmpCodec.h"
+#include "imaging/FileIO.h"
+#include "imaging/GifCodec.h"
+#include "pages/WIniU.h"
+
+namespace hue::test {
+
+// Pictures as text grids: one character per pixel, looked up in a colour map. In GIF pictures
+// the character '.' is the transparent colour.
+using TGrid = std::vector<std::string>;
+using TColorMap = std::map<char, TColor>;
+
+class TTestTheme {
+ public:
+  TTestTheme() { QDir(dir_.path()).mkpath("theme"); }
+  ~TTestTheme() {
+    if (IniSetExists()) FreeIniSet();
+  }
+
+  QString Path(const QString& rel) const { return dir_.filePath(rel); }
+  std::string StdPath(const QString& rel) const { return Path(rel).toStdString(); }
+
+  // A text file (ini lines joined with CR LF).
+  void Text(const QString& rel, std::initializer_list<const char*> lines) const {
+    std::string text;
+    for (const char* l : lines)
+      text += std::string(l) + "\r\n";
+    WriteFileAtomic(StdPath(rel), text);
+  }
+
+  void Bmp(const QString& rel, const TGrid& grid, const TColorMap& colors) const {
+    TSurface32 s(static_cast<int>(grid[0].size()), static_cast<int>(grid.size()));
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        s.SetPixel(x, y, colors.at(grid[y][x]));
+    WriteFileAtomic(StdPath(rel), EncodeBmp(s, 24));
+  }
+  // A w x h picture of one colour.
+  void SolidBmp(const QString& rel, int w, int h, TColor c) const {
+    Bmp(rel, TGrid(h, std::string(w, '#')), {{'#', c}});
+  }
+
+  void Gif(const QString& rel, const TGrid& grid, const TColorMap& colors) const {
+    TGifPicture g;
+    g.Width = static_cast<int>(grid[0].size());
+    g.Height = static_cast<int>(grid.size());
+    g.BitsPerPixel = 8;
+    g.Palette.assign(256, 0);
+    std::map<char, std::uint8_t> index{{'.', 0}};
+    g.TransparentIndex = 0;
+    for (const auto& [ch, color] : colors) {
+      const auto i = static_cast<std::uint8_t>(index.size());
+      index[ch] = i;
+      g.Palette[i] = color;
+    }
+    for (const auto& row : grid)
+      for (char ch : row)
+        g.Indices.push_back(index.at(ch));
+    WriteGifFile(StdPath(rel), g);
+  }
+
+  // A JPEG background of one colour (written with Qt: the core reads JPEG but writes none).
+  void SolidJpeg(const QString& rel, int w, int h, QColor c) const {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    img.save(Path(rel), "JPG", 100);
+  }
+
+  // Creates IniSet for the program "Hueland" of this folder.
+  void Open() const {
+    if (IniSetExists()) FreeIniSet();
+    CreateIniSet(StdPath("Hueland"));
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace hue::test

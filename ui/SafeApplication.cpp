@@ -1,0 +1,60 @@
+#include "ui/SafeApplication.h"
+
+#include <QMessageBox>
+#include <utility>
+
+#include "imaging/ErrorReport.h"
+
+namespace hue {
+namespace {
+
+TSafeApplication::TReportHook& ReportHook() {
+  static TSafeApplication::TReportHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void ShowWarningBox(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                  QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+TSafeApplication::TSafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TSafeApplication::TReportHook TSafeApplication::SetReportHook(TReportHook hook) {
+  return std::exchange(ReportHook(), std::move(hook));
+}
+
+void TSafeApplication::ReportCurrentException() {
+  std::string text;
+  try {
+    throw;
+  } catch (const EAbort&) {
+    return;
+  } catch (const std::exception& e) {
+    text = e.what();
+  } catch (...) {
+    text = "Unknown error";
+  }
+  if (ReportHook())
+    ReportHook()(text);
+  else
+    ShowWarningBox(text);
+}
+
+bool TSafeApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    try {
+      ReportCurrentException();
+    } catch (...) {
+      // The report itself failed (no memory, a box that threw): nothing more can be shown.
+    }
+    return false;
+  }
+}
+
+}  // namespace hue
