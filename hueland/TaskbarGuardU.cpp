@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "BaseF.h"
+#include "pages/WBCommonU.h"
 #include "pages/WIniU.h"
 
 namespace hue {
@@ -40,7 +41,7 @@ void TTaskbarGuard::ApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 bool TTaskbarGuard::ReadHideTaskbarOption() {
-  return !IniSetExists() || IniSet().SettingsIni.ReadBool("Coloring", "HideTaskbar", true);
+  return !IniSetExists() || WBIni().HideTaskbar();
 }
 
 }  // namespace hue

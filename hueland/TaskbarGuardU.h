@@ -27,7 +27,7 @@ class TTaskbarGuard : public QObject {
   void RestoreTaskbar();
   bool TaskbarHidden() const { return taskbarHidden_; }
 
-  // The option "HideTaskbar" of section "Coloring" of the shared settings (default on).
+  // The option "HideTaskbar" of the settings store (default on).
   static bool ReadHideTaskbarOption();
 
   // The application became active (conceal) or lost the focus to another program (restore).

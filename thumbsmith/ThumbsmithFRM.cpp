@@ -172,6 +172,8 @@ QWidget* TfrmGallery::BuildOptionsRow() {
   lblStatus = new QLabel(row);
   lblStatus->setObjectName("lblStatus");
   lblStatus->setTextFormat(Qt::PlainText);
+  // The status line keeps the progress bar's height, so nothing jumps when a run starts.
+  lblStatus->setMinimumHeight(prgGO->sizeHint().height());
 
   auto* options = new QHBoxLayout;
   options->setSpacing(6);
@@ -270,7 +272,11 @@ void TfrmGallery::cboDirEdited(const QString& text) {
   const fs::path wanted = FromQ(text.trimmed());
   std::error_code ec;
   if (wanted.empty() || !fs::is_directory(wanted, ec) || CleanFolder(wanted) == folder_) return;
-  RunCommand([&] { MoveTree(wanted, false); });
+  try {
+    MoveTree(wanted, false);
+  } catch (const std::exception&) {
+    // A folder that cannot be read says so in the status line; no box in the middle of typing.
+  }
 }
 
 void TfrmGallery::FillFileList() {
@@ -282,8 +288,8 @@ void TfrmGallery::FillFileList() {
   std::vector<std::string> names;
   try {
     names = ListGifFiles(folder_);
-  } catch (...) {
-    UpdateStatus();
+  } catch (const std::exception& e) {
+    lblStatus->setText(QString::fromStdString(e.what()));
     throw;
   }
   for (const std::string& name : names) {
