@@ -32,8 +32,10 @@ int HueToRGB(int m1, int m2, int h) {
   return m1;
 }
 
+// Components outside 0..240 (from a percentage outside 0..100) are held at the nearer end.
 THLSColor MakeHLS(int h, int l, int s) {
-  return {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(h)};
+  auto in = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHLSMax)); };
+  return {in(s), in(l), in(h)};
 }
 
 }  // namespace
@@ -99,27 +101,23 @@ THLSColor ColorToHLS(TColor c) {
 }
 
 TColor LightenColor(TColor c, int p) {
-  THLSColor hls = ColorToHLS(c);
-  hls.L = static_cast<std::uint8_t>(hls.L + RoundDiv((kHLSMax - hls.L) * p, 100));
-  return HLSToColor(hls);
+  const THLSColor hls = ColorToHLS(c);
+  return HLSToColor(MakeHLS(hls.H, hls.L + RoundDiv((kHLSMax - hls.L) * p, 100), hls.S));
 }
 
 TColor DarkenColor(TColor c, int p) {
-  THLSColor hls = ColorToHLS(c);
-  hls.L = static_cast<std::uint8_t>(RoundDiv((100 - p) * hls.L, 100));
-  return HLSToColor(hls);
+  const THLSColor hls = ColorToHLS(c);
+  return HLSToColor(MakeHLS(hls.H, RoundDiv((100 - p) * hls.L, 100), hls.S));
 }
 
 TColor SaturateColor(TColor c, int p) {
-  THLSColor hls = ColorToHLS(c);
-  hls.S = static_cast<std::uint8_t>(hls.S + RoundDiv((kHLSMax - hls.S) * p, 100));
-  return HLSToColor(hls);
+  const THLSColor hls = ColorToHLS(c);
+  return HLSToColor(MakeHLS(hls.H, hls.L, hls.S + RoundDiv((kHLSMax - hls.S) * p, 100)));
 }
 
 TColor DesaturateColor(TColor c, int p) {
-  THLSColor hls = ColorToHLS(c);
-  hls.S = static_cast<std::uint8_t>(RoundDiv(p * hls.S, 100));
-  return HLSToColor(hls);
+  const THLSColor hls = ColorToHLS(c);
+  return HLSToColor(MakeHLS(hls.H, hls.L, RoundDiv(p * hls.S, 100)));
 }
 
 TColor InvertColor(TColor c) {
@@ -236,8 +234,7 @@ TColor MixColors(TColor colorA, TColor colorB, double x) {
   TMixHLS m = MixStraight(a, b, x);
   DullDistantHues(a, b, x, m);
   m.H = UnwarpHue(m.H);
-  auto clamp = [](int v) { return std::clamp(v, 0, kHLSMax); };
-  return HLSToColor(MakeHLS(clamp(m.H), clamp(m.L), clamp(m.S)));
+  return HLSToColor(MakeHLS(m.H, m.L, m.S));
 }
 
 }  // namespace hue

@@ -70,8 +70,12 @@ void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
   if (ec) Fail("Cannot create folder for", path, ec.value());
 
   static thread_local std::mt19937_64 rng{std::random_device{}()};
-  const fs::path temp =
-      folder / ("." + path.filename().string() + ".tmp" + std::to_string(rng() % 1000000007));
+  // The temporary name carries the target's name where it fits, so a leftover is easy to place;
+  // a long target name (file names may have up to 255 bytes) is cut so the temporary one fits too.
+  constexpr std::size_t kMaxNameBytes = 255, kSuffixBytes = 16;
+  std::string base = path.filename().string();
+  if (base.size() > kMaxNameBytes - kSuffixBytes) base.resize(kMaxNameBytes - kSuffixBytes);
+  const fs::path temp = folder / ("." + base + ".tmp" + std::to_string(rng() % 1000000007));
   {
     FdGuard f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
     if (f.fd < 0) Fail("Cannot write file", path, errno);

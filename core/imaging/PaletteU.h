@@ -65,7 +65,8 @@ class TPaintPalettes {
 
   // The palette and its name at position i (an index outside throws std::out_of_range). The
   // palette's address stays valid until it is deleted or the collection cleared.
-  TPaintPalette& Items(int i) const { return *list_.at(static_cast<size_t>(i)).second; }
+  TPaintPalette& Items(int i) { return *list_.at(static_cast<size_t>(i)).second; }
+  const TPaintPalette& Items(int i) const { return *list_.at(static_cast<size_t>(i)).second; }
   const std::string& Names(int i) const { return list_.at(static_cast<size_t>(i)).first; }
 
   // Renames palette i. A name another palette has (ignoring case) or an invalid name is refused

@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"DesaturateRedHalf", [] { return DesaturateColor(kRed, 50); }, RGB(191, 64, 64)},
         ColorCase{"DesaturateRedNone", [] { return DesaturateColor(kRed, 0); }, RGB(127, 127, 127)},
         ColorCase{"DesaturateRedFull", [] { return DesaturateColor(kRed, 100); }, kRed},
+        // A percentage beyond 0..100 goes no further than white, black, grey or full colour.
+        ColorCase{"LightenBeyondFull", [] { return LightenColor(kRed, 150); }, kWhite},
+        ColorCase{"DarkenBeyondFull", [] { return DarkenColor(kRed, 150); }, kBlack},
+        ColorCase{"SaturateBeyondFull", [] { return SaturateColor(kGrey, 300); }, kBlue},
+        ColorCase{"DesaturateBeyondFull", [] { return DesaturateColor(kRed, 200); }, kRed},
+        ColorCase{"DesaturateNegative", [] { return DesaturateColor(kRed, -50); },
+                  RGB(127, 127, 127)},
         // Inversion works on the three channels only.
         ColorCase{"InvertOrange", [] { return InvertColor(RGB(255, 128, 0)); }, RGB(0, 127, 255)},
         // The mixer.

@@ -32,6 +32,13 @@ TEST_F(FileIOTest, WriteCreatesFoldersAndReadsBack) {
       << "no temporary file left behind";
 }
 
+TEST_F(FileIOTest, WritesFileWithLongestAllowedName) {
+  const fs::path p = dir_ / std::string(255, 'n');
+  WriteFileAtomic(p, std::string("long"));
+  const auto bytes = ReadFileBytes(p, 100);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "long");
+}
+
 TEST_F(FileIOTest, FailedWriteKeepsOldFile) {
   const fs::path p = dir_ / "keep.txt";
   WriteFileAtomic(p, std::string("old"));
