@@ -12,7 +12,7 @@ std::filesystem::path EnvFolder(const char* name) {
   const char* v = std::getenv(name);
   if (v == nullptr || *v == '\0') return {};
   std::filesystem::path p(v);
-  // The base directory specification ignores relative paths.
+  // XDG base directory rules: a relative XDG_CONFIG_HOME is ignored.
   return p.is_absolute() ? p : std::filesystem::path();
 }
 
