@@ -60,6 +60,31 @@ QString FindWindow(const QString& display, const QString& name) {
   return XDoTool(display, {"search", "--onlyvisible", "--name", name});
 }
 
+// Starts Hueland on the given X display with a home and config folder of the test's own.
+void StartHueland(QProcess& hueland, const QString& exe, const QString& display,
+                  const QString& home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("HOME", home);
+  env.insert("XDG_CONFIG_HOME", QDir(home).filePath("config"));
+  env.insert("XDG_DATA_HOME", QDir(home).filePath("data"));
+  hueland.setProcessEnvironment(env);
+  hueland.start(exe, {});
+}
+
+// The ids of the program's windows once one shows, or empty when none shows while it runs.
+QString WaitForWindow(QProcess& hueland, const QString& display) {
+  QString found;
+  QElapsedTimer t;
+  t.start();
+  while (found.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
+    QTest::qWait(200);
+    found = FindWindow(display, "Wobin Coloring Book");
+  }
+  return found;
+}
+
 }  // namespace
 
 class TstHuelandRun : public QObject {
@@ -91,24 +116,11 @@ void TstHuelandRun::noThemeEndsQuietly() {
   QVERIFY2(!display.isEmpty(), "Xvfb did not start");
 
   QProcess hueland;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", display);
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("HOME", folder.path());
-  env.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-  env.insert("XDG_DATA_HOME", folder.filePath("data"));
-  hueland.setProcessEnvironment(env);
-  hueland.start(exe, {});
+  StartHueland(hueland, exe, display, folder.path());
   QVERIFY(hueland.waitForStarted(kTimeoutMs));
 
   // The warning box appears (titled with the program's name); answer it with Enter.
-  QString box;
-  QElapsedTimer t;
-  t.start();
-  while (box.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
-    QTest::qWait(200);
-    box = FindWindow(display, "Wobin Coloring Book");
-  }
+  const QString box = WaitForWindow(hueland, display);
   QVERIFY2(!box.isEmpty(), "the no-theme message was not shown");
   const QString id = box.split('\n').first();
   XDoTool(display, {"windowfocus", "--sync", id});
@@ -135,21 +147,9 @@ void TstHuelandRun::quitEndsTheProgram() {
   QVERIFY2(!display.isEmpty(), "Xvfb did not start");
 
   QProcess hueland;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", display);
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("HOME", theme.Path(""));
-  env.insert("XDG_CONFIG_HOME", theme.Path("config"));
-  hueland.setProcessEnvironment(env);
-  hueland.start(exe, {});
+  StartHueland(hueland, exe, display, theme.Path(""));
   QVERIFY(hueland.waitForStarted(kTimeoutMs));
-  QString screen;
-  QElapsedTimer t;
-  t.start();
-  while (screen.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
-    QTest::qWait(200);
-    screen = FindWindow(display, "Wobin Coloring Book");
-  }
+  const QString screen = WaitForWindow(hueland, display);
   QVERIFY2(!screen.isEmpty(), "the start screen was not shown");
   const QString id = screen.split('\n').first();
   XDoTool(display, {"windowfocus", "--sync", id});
