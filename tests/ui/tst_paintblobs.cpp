@@ -114,6 +114,8 @@ class TestPaintBlobs : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
     PaintRecorder rec;
     s.blobs->installEventFilter(&rec);
+    QCoreApplication::processEvents();  // paints still pending from showing the window
+    rec.rects.clear();
     s.blobs->SetBlobColor(1, Rgb(9, 9, 9));
     QTRY_VERIFY(!rec.rects.empty());
     for (const QRect& r : rec.rects)
