@@ -1,5 +1,6 @@
 #include "CursorTableU.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <array>
@@ -12,13 +13,31 @@ namespace hue {
 
 namespace {
 
+std::map<int, QCursor>& Table();
+std::array<std::optional<QCursor>, 3>& Replaced();
+
+// The pointers hold pixmaps, which must go before the application object does.
+void FreeCursorTables() {
+  Table().clear();
+  Replaced() = {};
+}
+
+void FreeWithTheApplication() {
+  static bool registered = false;
+  if (registered || !QCoreApplication::instance()) return;
+  qAddPostRoutine(FreeCursorTables);
+  registered = true;
+}
+
 std::map<int, QCursor>& Table() {
   static std::map<int, QCursor> table;
+  FreeWithTheApplication();
   return table;
 }
 
 std::array<std::optional<QCursor>, 3>& Replaced() {
   static std::array<std::optional<QCursor>, 3> replaced;
+  FreeWithTheApplication();
   return replaced;
 }
 

@@ -1,9 +1,10 @@
 #include "SoundEffectsU.h"
 
 #include <QAudioDevice>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
+
+#include "pages/WaveCheck.h"
 
 namespace hue {
 
@@ -53,8 +54,10 @@ void TSoundEffects::Create(const TGfxTheme& theme, QObject* owner) {
   const bool device = AudioOutputAvailable();
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     const std::filesystem::path file = theme.File("Sounds", std::string(kNames[i]) + ".wav");
+    // A damaged file could keep the player's loader waiting for ever: only sound files that pass
+    // the check are opened.
+    if (!device || file.empty() || !IsPlayableWaveFile(file)) continue;
     const QString name = QString::fromStdString(file.string());
-    if (!device || file.empty() || !QFileInfo(name).isFile()) continue;
     auto* fx = new QSoundEffect(owner);
     fx->setObjectName(QStringLiteral("wavEffect%1").arg(i));
     // A file the player cannot open leaves the effect silent.

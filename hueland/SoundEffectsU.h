@@ -1,8 +1,9 @@
 // The coloring window's sound effects: one player per effect, opened ahead of time from the
 // theme's "Sounds" files (effect name + ".wav"), started without waiting.
 //
-// An effect whose file is missing, which the player cannot open, or for which there is no sound
-// device has no player and stays silent; nothing waits for the sound system.
+// An effect whose file is missing or not a complete PCM wave file (IsPlayableWaveFile), which the
+// player cannot open, or for which there is no sound device has no player and stays silent;
+// nothing waits for the sound system.
 #pragma once
 
 #include <QObject>

@@ -10,6 +10,7 @@
 #include "hueland/PaintCursorsU.h"
 #include "hueland/SoundEffectsU.h"
 #include "imaging/Surface.h"
+#include "pages/WaveCheck.h"
 
 using namespace hue;
 using namespace hue::test;
@@ -376,6 +377,10 @@ void TstCursors::soundPlayersNamedAndOwned() {
   TTestTheme t;
   WriteTheme(t, {.pictures = false, .sounds = true});
   QFile::remove(t.Path("theme/Wash.wav"));
+  // A file that promises more than it holds would keep the player's loader waiting.
+  std::string cut = WavBytes();
+  cut.resize(cut.size() - 100);
+  WriteFileAtomic(t.StdPath("theme/Undo.wav"), cut);
   TSoundEffects::SetAudioOutputOverride(true);
   QObject owner;
   {
@@ -383,16 +388,19 @@ void TstCursors::soundPlayersNamedAndOwned() {
     sounds.Create(TGfxTheme(), &owner);
     for (int i = 0; i < kSoundEffectCount; ++i) {
       const auto e = static_cast<TSoundEffect>(i);
-      QCOMPARE(sounds.HasPlayer(e), e != TSoundEffect::Wash);
+      QCOMPARE(sounds.HasPlayer(e), e != TSoundEffect::Wash && e != TSoundEffect::Undo);
       if (!sounds.HasPlayer(e)) continue;
       QCOMPARE(sounds.Player(e)->objectName(), QStringLiteral("wavEffect%1").arg(i));
       QCOMPARE(sounds.Player(e)->parent(), &owner);
       QVERIFY(sounds.Player(e)->source().toLocalFile().endsWith(
           QString("/%1.wav").arg(SoundEffectName(e))));
     }
-    QCOMPARE(owner.findChildren<QSoundEffect*>().size(), kSoundEffectCount - 1);
+    QCOMPARE(owner.findChildren<QSoundEffect*>().size(), kSoundEffectCount - 2);
+    QTRY_COMPARE(sounds.Player(TSoundEffect::Splash)->status(), QSoundEffect::Ready);
+    sounds.Play(TSoundEffect::Undo);
+    QCOMPARE(sounds.PlayCount(TSoundEffect::Undo), 1);
   }
-  QVERIFY(owner.findChildren<QSoundEffect*>().isEmpty());  // FreeSounds
+  QTRY_VERIFY(owner.findChildren<QSoundEffect*>().isEmpty());  // FreeSounds
 }
 
 void TstCursors::noSoundDeviceMeansNoPlayers() {
@@ -408,32 +416,39 @@ void TstCursors::noSoundDeviceMeansNoPlayers() {
   QCOMPARE(sounds.PlayCount(TSoundEffect::GetPaint), 1);
 }
 
-// The theme that ships with the programs: every cursor picture and pointer file loads, every
-// sound file is there.
+// The theme that ships with the programs, in each of its screen sizes: every cursor picture and
+// pointer file loads, every sound file is a wave file the players take.
 void TstCursors::shippedThemeLoads() {
   const QString program = QStringLiteral(HUE_PROGRAM_DIR "/Hueland");
   if (!QFileInfo::exists(QStringLiteral(HUE_PROGRAM_DIR "/Hueland.ini")))
     QSKIP("the default content is not built");
   if (IniSetExists()) FreeIniSet();
   CreateIniSet(program.toStdString());
-  const TGfxTheme theme;
-  QVERIFY(theme.Available());
-  TPaintCursors cursors;
-  cursors.Create(theme);
-  QVERIFY(errors_.empty());
-  if (cursors.UseImgCursors())
+  const std::vector<TIniEntry> themes = IniSet().ReadThemes();
+  QVERIFY(!themes.empty());
+  for (const QString& res : QString::fromStdString(themes[0].Value).split(',')) {
+    IniSet().Theme = themes[0].Key;
+    IniSet().UseRes = res.trimmed().toStdString();
+    IniSet().ResolveTheme();  // in memory only: the program folder's files stay as they are
+    const TGfxTheme theme;
+    QVERIFY2(theme.Available(), qPrintable(res));
+    TPaintCursors cursors;
+    cursors.Create(theme);
+    QVERIFY(errors_.empty());
+    QVERIFY(cursors.UseImgCursors());
     for (int i = 0; i < kColorCursorCount; ++i) {
       QVERIFY(HasAppCursor(i + 1));
       const TColorCursor& c = *cursors.Cursor(i);
       QVERIFY(c.ColorWidth > 0 && c.ColorWidth == c.MaskWidth);
       QVERIFY(c.ColorMaster.Bounds().Contains(cursors.ColorPoint(i)));
     }
-  for (TStdCursor which : {TStdCursor::Arrow, TStdCursor::HandPoint, TStdCursor::No})
-    QVERIFY(StdCursorReplaced(which));
-  for (int i = 0; i < kSoundEffectCount; ++i) {
-    const auto name = std::string(SoundEffectName(static_cast<TSoundEffect>(i))) + ".wav";
-    QVERIFY2(QFileInfo(QString::fromStdString(theme.File("Sounds", name).string())).isFile(),
-             name.c_str());
+    for (TStdCursor which : {TStdCursor::Arrow, TStdCursor::HandPoint, TStdCursor::No})
+      QVERIFY(StdCursorReplaced(which));
+    for (int i = 0; i < kSoundEffectCount; ++i) {
+      const auto name = std::string(SoundEffectName(static_cast<TSoundEffect>(i))) + ".wav";
+      std::string why;
+      QVERIFY2(IsPlayableWaveFile(theme.File("Sounds", name), &why), (name + ": " + why).c_str());
+    }
   }
   FreeIniSet();
 }
