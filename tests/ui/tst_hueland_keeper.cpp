@@ -20,6 +20,7 @@
 #include "pages/PasswordU.h"
 #include "pages/WBCommonU.h"
 #include "ui/PainterPrinter.h"
+#include "ui/SafeApplication.h"
 
 using namespace hue;
 using namespace hue::test;
@@ -133,6 +134,7 @@ class TstKeeper : public QObject {
   void closeNoChangesNothing_data();
   void closeNoChangesNothing();
   void hostileEntries();
+  void closeWithUnwritableSaveFolder();
   void printToPdf_data();
   void printToPdf();
   void printFailureFreesBox();
@@ -484,6 +486,25 @@ void TstKeeper::hostileEntries() {
   QVERIFY(fs::exists(outside));
   QCOMPARE(Head(outside, 100), std::string("not ours"));
   QVERIFY(!fs::exists(save_));
+}
+
+void TstKeeper::closeWithUnwritableSaveFolder() {
+  // The save folder is a file: the stay-colored files cannot be written, and the child must
+  // still be able to leave.
+  WriteFileAtomic(save_, std::string("a file, not a folder"));
+  WBIni().SetStayColored(2);
+  QStringList reports;
+  const auto old = TSafeApplication::SetReportHook(
+      [&](const std::string& text) { reports << QString::fromStdString(text); });
+  auto keeper = NewKeeper();
+  FillLeft();
+  const bool closed = keeper->CloseQuery();
+  TSafeApplication::SetReportHook(old);
+  fs::remove(save_);
+  QVERIFY(closed);
+  QCOMPARE(reports.size(), 1);
+  QCOMPARE(WBIni().CurrentPicture(), std::string("dog.wbx"));
+  QCOMPARE(boxes_, (QStringList{"close", "info|Bye|See you\r\nsoon|"}));
 }
 
 void TstKeeper::printToPdf_data() {
