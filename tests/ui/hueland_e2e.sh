@@ -2,7 +2,7 @@
 # End-to-end run of the real Hueland under Xvfb, driven by xdotool like a child with a mouse:
 # start, Play, fill the sky of the first page, paint a brush stroke, take paint from the palette
 # with the dropper and mix it in the mixer, paint with the mixture, save, turn the page and back,
-# close with Yes. Then the saved picture and the stay-colored files on disk are checked pixel by
+# close with Yes, quit from the start screen. Then the saved picture and the stay-colored files on disk are checked pixel by
 # pixel.
 #
 # Positions come from the shipped 1024 x 768 theme, so the run follows the theme's layout.
@@ -42,29 +42,37 @@ theme="$work/prog/themes/Sunny/1024x768/theme.ini"
 # The rectangle of a theme element: "x y w h" (w and h 0 when the element has none).
 rect() {
   awk -v sec="[$1]" -F= '
+    { sub(/\r$/, "") }
     $0 == sec { on = 1; next }
     /^\[/ { on = 0 }
     on && $1 == "x" { x = $2 } on && $1 == "y" { y = $2 }
     on && $1 == "w" { w = $2 } on && $1 == "h" { h = $2 }
-    END { gsub(/\r/, "", x); gsub(/\r/, "", y); gsub(/\r/, "", w); gsub(/\r/, "", h)
-          print x + 0, y + 0, w + 0, h + 0 }' "$theme"
+    END { print x + 0, y + 0, w + 0, h + 0 }' "$theme"
 }
-# The centre of blob n of the palette ("Pal") or the mixer ("Mix"), in screen pixels.
+# The centre of blob n of the palette ("Pal") or the mixer ("Mix"), in theme pixels.
 blob() {
   read -r ox oy _ _ < <(rect "frmPaint$1")
   read -r x y w h < <(rect "frmPaint$1$2")
   echo $((ox + x + w / 2)) $((oy + y + h / 2))
+}
+# The screen position of the active window's theme area (centred when the window is larger).
+ox=0 oy=0
+find_origin() {
+  local WIDTH HEIGHT X Y
+  eval "$(xdotool getwindowfocus getwindowgeometry --shell)"
+  ox=$((X + (WIDTH - $1) / 2)) oy=$((Y + (HEIGHT - $2) / 2))
 }
 # A page point in screen pixels: the page is centred in the page area at scale 1.
 read -r px py pw ph < <(rect frmPaintPage)
 page_w=700 page_h=500
 page() { echo $((px + (pw - page_w) / 2 + $1)) $((py + (ph - page_h) / 2 + $2)); }
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
-stroke() {  # stroke x0 y0 x1 y1 (screen pixels), in eight steps
-  xdotool mousemove --sync "$1" "$2" mousedown 1
+# Clicks and strokes take theme positions.
+click() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1; sleep 0.3; }
+stroke() {  # stroke x0 y0 x1 y1, in eight steps
+  xdotool mousemove --sync $((ox + $1)) $((oy + $2)) mousedown 1
   for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $(( $1 + ($3 - $1) * i / 8 )) $(( $2 + ($4 - $2) * i / 8 ))
+    xdotool mousemove --sync $((ox + $1 + ($3 - $1) * i / 8)) $((oy + $2 + ($4 - $2) * i / 8))
     sleep 0.05
   done
   xdotool mouseup 1
@@ -78,10 +86,11 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 timeout 20 xdotool search --sync --onlyvisible --name 'Coloring Book' >/dev/null
 sleep 1
 shot start
-read -r x y _ _ < <(rect frmWBSplashPlay)
-click $((x + 20)) $((y + 20))
+# Play by its key.
+xdotool key p
 sleep 2
 shot paint-empty
+find_origin 1024 768
 
 # Fill the sky with the first palette colour (the fill tool is chosen at start).
 click $(blob Pal 0)
@@ -121,13 +130,18 @@ sleep 1
 shot close-question
 xdotool key y
 sleep 1
+shot goodbye
 xdotool key Return
+# Back on the start screen: Quit by its key.
+sleep 1
+shot start-again
+xdotool key q
 for _ in $(seq 1 50); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.2
 done
 if kill -0 $pid 2>/dev/null; then
-  echo "FAIL: Hueland did not end after Yes"
+  echo "FAIL: Hueland did not end after Yes and Quit"
   exit 1
 fi
 EOF
