@@ -2,7 +2,7 @@
 # End-to-end run of the real Hueland under Xvfb, driven by xdotool like a child with a mouse:
 # start, Play, fill the sky of the first page, paint a brush stroke, take paint from the palette
 # with the dropper and mix it in the mixer, paint with the mixture, save, turn the page and back,
-# close with Yes, quit from the start screen. Then the saved picture and the stay-colored files on disk are checked pixel by
+# close with Yes, which ends the program. Then the saved picture and the stay-colored files on disk are checked pixel by
 # pixel.
 #
 # Positions come from the shipped 1024 x 768 theme, so the run follows the theme's layout.
@@ -132,16 +132,12 @@ xdotool key y
 sleep 1
 shot goodbye
 xdotool key Return
-# Back on the start screen: Quit by its key.
-sleep 1
-shot start-again
-xdotool key q
 for _ in $(seq 1 50); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.2
 done
 if kill -0 $pid 2>/dev/null; then
-  echo "FAIL: Hueland did not end after Yes and Quit"
+  echo "FAIL: Hueland did not end after Yes"
   exit 1
 fi
 EOF
