@@ -13,6 +13,7 @@
 #include "imaging/ErrorReport.h"
 #include "pages/WIniU.h"
 #include "pages/WUtilU.h"
+#include "ui/FirstPaintProbe.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   TSafeApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Hueland"));
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+  InstallFirstPaintProbe("hue::TPainterWidget");
   try {
     InstallPlatformHooks();
     InitFolders();
