@@ -53,8 +53,12 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   sbPainter_->setFocusPolicy(Qt::NoFocus);
   sbPainter_->setWidgetResizable(false);
   sbPainter_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  sbPainter_->horizontalScrollBar()->setTracking(true);
-  sbPainter_->verticalScrollBar()->setTracking(true);
+  // The bars follow a drag at once and never take the keyboard from the window (they would eat
+  // the arrow and page keys).
+  for (QScrollBar* bar : {sbPainter_->horizontalScrollBar(), sbPainter_->verticalScrollBar()}) {
+    bar->setTracking(true);
+    bar->setFocusPolicy(Qt::NoFocus);
+  }
   painterWidget_ = new TPainterWidget;
   painterWidget_->setFocusPolicy(Qt::NoFocus);
   sbPainter_->setWidget(painterWidget_);
@@ -155,6 +159,7 @@ void TfrmPaint::resizeEvent(QResizeEvent* e) {
 }
 
 void TfrmPaint::Startup() {
+  if (ready_) return;
   DialogOwner = this;
   setCursor(StdCursor(TStdCursor::Arrow));
   SetDropper(0, clNoColor);
