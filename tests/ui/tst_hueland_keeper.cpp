@@ -1,0 +1,591 @@
+// The coloring window's saving, printing and leaving on a small theme made by the test: numbered
+// saved pictures and their pixels, the parents' password, the stay-colored files through page
+// turns, closing and starting again, the close question, printing into a PDF file and the
+// printing box. Every themed box is answered by a watcher that records what it showed.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GfxTestTheme.h"
+#include "hueland/DlgCloseF.h"
+#include "hueland/DlgInfoF.h"
+#include "hueland/PageKeeperU.h"
+#include "pages/PasswordU.h"
+#include "pages/WBCommonU.h"
+#include "ui/PainterPrinter.h"
+#include "ui/SafeApplication.h"
+
+using namespace hue;
+using namespace hue::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kWhite = 0xFFFFFF;
+
+// The page: white paper with one black line down the middle.
+const TGrid kPage = {"..#..",  //
+                     "..#..",  //
+                     "..#.."};
+// The page after a fill left of the line.
+const TGrid kLeftRed = {"rr#..",  //
+                        "rr#..",  //
+                        "rr#.."};
+
+TSurface32 PageSurface() {
+  TSurface32 s(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      s.SetPixel(x, y, kPage[y][x] == '#' ? 0 : kWhite);
+  return s;
+}
+
+// A paint layer as text: '#' black, '.' white, 'r' red, '?' anything else.
+TGrid AsGrid(const TSurface32& s) {
+  TGrid grid;
+  for (int y = 0; y < s.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < s.Width(); ++x) {
+      const TColor c = s.Pixel(x, y);
+      row += c == 0 ? '#' : c == kWhite ? '.' : c == kRed ? 'r' : '?';
+    }
+    grid.push_back(row);
+  }
+  return grid;
+}
+
+// A picture file's pixels as text, read back through the painter.
+TGrid FileGrid(const fs::path& file) {
+  TPainter p;
+  p.LoadFromFile(file, true);
+  return AsGrid(p.PaintLayer());
+}
+
+std::string Head(const fs::path& file, std::size_t n) {
+  std::ifstream f(file, std::ios::binary);
+  std::string s(n, '\0');
+  f.read(s.data(), static_cast<std::streamsize>(n));
+  s.resize(static_cast<std::size_t>(f.gcount()));
+  return s;
+}
+
+// The visible modeless information box, if any.
+TdlgInfo* OpenInfoBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<TdlgInfo*>(w); d && d->isVisible()) return d;
+  return nullptr;
+}
+
+int InfoBoxCount() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TdlgInfo*>(w)) ++n;
+  return n;
+}
+
+// A print device into a PDF file; `during` runs while the page is being printed.
+struct TPdfPrinter {
+  explicit TPdfPrinter(const QString& file) {
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(file);
+  }
+  QPrinter Printer;
+};
+class TPdfDevice : private TPdfPrinter, public TQtPrintDevice {
+ public:
+  TPdfDevice(const QString& file, std::function<void()> during)
+      : TPdfPrinter(file), TQtPrintDevice(Printer), during_(std::move(during)) {}
+  TPoint BeginDoc(const std::string& title, TPrintOrientation o) override {
+    if (during_) during_();
+    return TQtPrintDevice::BeginDoc(title, o);
+  }
+
+ private:
+  std::function<void()> during_;
+};
+
+}  // namespace
+
+class TstKeeper : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void numberedSaves();
+  void saveModes_data();
+  void saveModes();
+  void password_data();
+  void password();
+  void passwordBoxHidesInput();
+  void stayColored_data();
+  void stayColored();
+  void changedLayers_data();
+  void changedLayers();
+  void closeNoChangesNothing_data();
+  void closeNoChangesNothing();
+  void hostileEntries();
+  void closeWithUnwritableSaveFolder();
+  void printToPdf_data();
+  void printToPdf();
+  void printFailureFreesBox();
+  void noPrinter();
+  void pageInfo_data();
+  void pageInfo();
+
+ private:
+  // What the watcher answered: "info|title|prompt|subtitle" (+ "|link"), or "close".
+  void Watch();
+  std::unique_ptr<TPageKeeper> NewKeeper();
+  // Colors the page left of the line, as a fill click would, and sets the flag as the window.
+  void FillLeft();
+  // Shows the page fresh (as turning to it does) and restores its stay-colored files.
+  void ShowPageAgain(TPageKeeper& keeper);
+  fs::path Save(const char* name) const { return save_ / name; }
+  void SetPrintHook(std::function<void()> during);
+
+  TTestTheme theme_;
+  QTemporaryDir home_;
+  QTimer watcher_;
+  QStringList boxes_;
+  bool closeYes_ = true;
+  int hideHints_ = 0;
+  fs::path save_;
+  fs::path pdf_;
+  TWBGraphic graphic_;
+  std::vector<std::string> catalog_{"dog.wbx", "cat.wbx"};
+  TPainter painter_;
+  TPageState state_;
+};
+
+void TstKeeper::Watch() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (auto* info = qobject_cast<TdlgInfo*>(w)) {
+    QString box = QString::fromStdString("info|" + info->TitleArea->Text + "|" +
+                                         info->PromptArea->Text + "|" + info->SubtitleArea->Text);
+    if (info->SubtitleArea->IsLink()) box += "|link";
+    boxes_ << box;
+    info->SetModalResult(mrOk);
+  } else if (auto* close = qobject_cast<TdlgClose*>(w)) {
+    boxes_ << "close";
+    close->SetModalResult(closeYes_ ? mrYes : mrNo);
+  }
+}
+
+void TstKeeper::initTestCase() {
+  QVERIFY(home_.isValid());
+  qputenv("HOME", home_.filePath("home").toUtf8());
+  qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+  save_ = fs::path(home_.filePath("saved").toStdString());
+  pdf_ = fs::path(home_.filePath("page.pdf").toStdString());
+  TTestTheme& t = theme_;
+  t.Text("theme/theme.ini", {"[dlgInfoBtnOK]",
+                             "x=10",
+                             "y=60",
+                             "[dlgInfoTitle]",
+                             "x=10",
+                             "y=5",
+                             "w=180",
+                             "h=15",
+                             "[dlgInfoPrompt]",
+                             "x=10",
+                             "y=20",
+                             "w=180",
+                             "h=15",
+                             "[dlgInfoSubtitle]",
+                             "x=10",
+                             "y=40",
+                             "w=180",
+                             "h=15",
+                             "[dlgCloseBtnYes]",
+                             "x=10",
+                             "y=60",
+                             "[dlgCloseBtnNo]",
+                             "x=100",
+                             "y=60"});
+  t.SolidJpeg("theme/dlgInfoBg.jpg", 200, 100, Qt::white);
+  t.SolidJpeg("theme/dlgCloseBg.jpg", 200, 100, Qt::white);
+  for (const char* name : {"dlgInfoBtnOK", "dlgCloseBtnYes", "dlgCloseBtnNo"})
+    for (int i = 0; i < 3; ++i)
+      t.SolidBmp(QString("theme/%1%2.bmp").arg(name).arg(i), 20, 10, 0x00C000 + i);
+  t.Text("Hueland_en.ini",
+         {"[Message]", "capSave=Saved!", "msgSave=%s is in %s", "capPrint=Printing",
+          "msgPrint=%s goes to the printer", "msgPrintWait=Wait", "msgPrintDone=Done",
+          "msgAnon=Anonymous", "msgNoPrinter=No printer", "capNotFound=Gone",
+          "msgNotFound=%s is gone", "[Text]", "dlgPasswordCaption=Grown-ups",
+          "dlgPasswordPrompt=Password?", "[ExitDlg]", "Title=Bye", "Description=See you|soon"});
+  graphic_.AssignPicture(PageSurface());
+  graphic_.SetTitle("Dog");
+  graphic_.SaveToFile(t.StdPath("catalog/dog.wbx"));
+  connect(&watcher_, &QTimer::timeout, this, &TstKeeper::Watch);
+  watcher_.start(5);
+}
+
+void TstKeeper::init() {
+  theme_.Text("Hueland.ini", {"[System]", "Lang=en", "Theme=theme"});
+  theme_.Open();
+  WBIni().SetSavePath(save_.string());
+  WBIni().SetShowSaveDlg(false);
+  WBIni().SetShowPrintDlg(false);
+  fs::remove_all(save_);
+  fs::remove(pdf_);
+  fs::remove_all(home_.filePath("config").toStdString());
+  boxes_.clear();
+  closeYes_ = true;
+  hideHints_ = 0;
+  painter_.AssignPicture(PageSurface(), true);
+  painter_.SetPaintColor(kRed);
+  state_ = {&graphic_, &catalog_, 0, false, false};
+}
+
+void TstKeeper::cleanup() {
+  hue::SetPrintHook({});
+  FreeWBIni();
+}
+
+std::unique_ptr<TPageKeeper> TstKeeper::NewKeeper() {
+  auto keeper = std::make_unique<TPageKeeper>(painter_, state_);
+  keeper->HideHint = [this] { ++hideHints_; };
+  keeper->PasswordBox = [](const std::string&, const std::string&) -> std::string {
+    qFatal("unexpected password question");
+  };
+  return keeper;
+}
+
+void TstKeeper::FillLeft() {
+  painter_.PushHistory();
+  painter_.FillAt({0, 2});
+  state_.PaintChanged = true;
+}
+
+void TstKeeper::ShowPageAgain(TPageKeeper& keeper) {
+  painter_.AssignPicture(PageSurface(), true);
+  state_.PaintChanged = state_.OutlineChanged = false;
+  keeper.RestoreStayColored();
+}
+
+void TstKeeper::SetPrintHook(std::function<void()> during) {
+  hue::SetPrintHook([this, during] {
+    return std::make_unique<TPdfDevice>(QString::fromStdString(pdf_.string()), during);
+  });
+}
+
+void TstKeeper::numberedSaves() {
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SavePicture();
+  keeper->SavePicture();
+  QVERIFY(fs::exists(Save("dog.001.gif")));
+  QVERIFY(fs::exists(Save("dog.002.gif")));
+  QCOMPARE(FileGrid(Save("dog.001.gif")), kLeftRed);
+  fs::remove(Save("dog.001.gif"));
+  keeper->SavePicture();
+  QVERIFY(fs::exists(Save("dog.001.gif")));
+  QVERIFY(!fs::exists(Save("dog.003.gif")));
+  // Saving leaves the flags and the stay-colored files alone.
+  QVERIFY(state_.PaintChanged);
+  QVERIFY(!fs::exists(Save("dog.gif")));
+  QCOMPARE(boxes_, QStringList());  // "ShowSaveDlg" off: nothing shown
+}
+
+void TstKeeper::saveModes_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<bool>("confirm");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("GIF, no box") << 0 << false << "dog.001.gif";
+  QTest::newRow("BMP, confirmed") << 1 << true << "dog.001.bmp";
+}
+
+void TstKeeper::saveModes() {
+  QFETCH(int, mode);
+  QFETCH(bool, confirm);
+  QFETCH(QString, file);
+  WBIni().SetSaveMode(mode);
+  WBIni().SetShowSaveDlg(confirm);
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SavePicture();
+  const fs::path saved = Save(file.toStdString().c_str());
+  QCOMPARE(FileGrid(saved), kLeftRed);
+  QCOMPARE(Head(saved, 2), std::string(mode == 1 ? "BM" : "GI"));
+  const QString text = QString("info|Saved!|Dog is in %1|").arg(QString::fromStdString(saved));
+  QCOMPARE(boxes_, confirm ? QStringList{text} : QStringList{});
+  QCOMPARE(hideHints_, confirm ? 1 : 0);
+}
+
+void TstKeeper::password_data() {
+  QTest::addColumn<QString>("stored");  // "#hash:" + plain stores the hash of plain
+  QTest::addColumn<QStringList>("answers");
+  QTest::addColumn<bool>("saved");
+  QTest::newRow("plain, right") << "Secret" << QStringList{"Secret"} << true;
+  QTest::newRow("plain, wrong then right") << "Secret" << QStringList{"secret", "Secret"} << true;
+  QTest::newRow("plain, empty gives up") << "Secret" << QStringList{""} << false;
+  QTest::newRow("plain, wrong then cancel") << "Secret" << QStringList{"x", ""} << false;
+  QTest::newRow("hash, wrong then right") << "#hash:Secret" << QStringList{"x", "Secret"} << true;
+  QTest::newRow("hash typed as answer") << "#hash:Secret" << QStringList{"#hash", ""} << false;
+  QTest::newRow("none stored, empty answer") << "" << QStringList{""} << true;
+}
+
+void TstKeeper::password() {
+  QFETCH(QString, stored);
+  QFETCH(QStringList, answers);
+  QFETCH(bool, saved);
+  std::string value = stored.toStdString();
+  if (stored.startsWith("#hash:")) value = HashPassword(stored.mid(6).toStdString());
+  WBIni().SetParentPassword(value);
+  WBIni().SetPasswordSave(true);
+  auto keeper = NewKeeper();
+  QStringList asked;
+  keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt) {
+    asked << QString::fromStdString(caption + "|" + prompt);
+    const QString a = asked.size() <= answers.size() ? answers[asked.size() - 1] : QString();
+    return a == "#hash" ? value : a.toStdString();
+  };
+  keeper->SavePicture();
+  QCOMPARE(asked, QStringList(answers.size(), "Grown-ups|Password?"));
+  QCOMPARE(fs::exists(Save("dog.001.gif")), saved);
+  QCOMPARE(boxes_, QStringList());  // giving up shows no message
+}
+
+void TstKeeper::passwordBoxHidesInput() {
+  std::string answer;
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Grown-ups"));
+    QCOMPARE(box->labelText(), QString("Password?"));
+    auto* edit = box->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    QCOMPARE(edit->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(edit, "Secret");
+    box->accept();
+  });
+  answer = ShowPasswordBox("Grown-ups", "Password?");
+  QCOMPARE(answer, std::string("Secret"));
+}
+
+void TstKeeper::stayColored_data() {
+  QTest::addColumn<int>("stay");
+  QTest::addColumn<bool>("afterTurn");     // colored again after turning the page and back
+  QTest::addColumn<bool>("afterRestart");  // colored again after closing and starting again
+  QTest::newRow("0 don't stay") << 0 << false << false;
+  QTest::newRow("1 until closed") << 1 << true << false;
+  QTest::newRow("2 until cleaned") << 2 << true << true;
+}
+
+void TstKeeper::stayColored() {
+  QFETCH(int, stay);
+  QFETCH(bool, afterTurn);
+  QFETCH(bool, afterRestart);
+  WBIni().SetStayColored(stay);
+  WriteFileAtomic(Save("cat.gif"), std::string("another page's coloring"));
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SaveStayColored();  // turning to another page
+  QCOMPARE(state_.PaintChanged, true);
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), afterTurn ? kLeftRed : kPage);
+
+  FillLeft();
+  QVERIFY(keeper->CloseQuery());
+  QCOMPARE(boxes_, (QStringList{"close", "info|Bye|See you\r\nsoon|"}));
+  QCOMPARE(WBIni().CurrentPicture(), std::string("dog.wbx"));
+  QCOMPARE(fs::exists(Save("cat.gif")), stay != 1);  // 1 cleans every entry's files
+
+  keeper = NewKeeper();  // starting again
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), afterRestart ? kLeftRed : kPage);
+
+  state_.PaintChanged = true;  // the magic hand washed the page
+  keeper->ClearStayColored();
+  QVERIFY(!state_.PaintChanged);
+  QVERIFY(!fs::exists(Save("dog.gif")));
+  QVERIFY(!fs::exists(Save("dog.Mask.gif")));
+}
+
+void TstKeeper::changedLayers_data() {
+  QTest::addColumn<bool>("marker");
+  QTest::addColumn<bool>("fill");
+  QTest::addColumn<bool>("paintFile");
+  QTest::addColumn<bool>("outlineFile");
+  QTest::newRow("marker and fill") << true << true << true << true;
+  QTest::newRow("fill only") << false << true << true << false;
+  QTest::newRow("nothing") << false << false << false << false;
+}
+
+void TstKeeper::changedLayers() {
+  QFETCH(bool, marker);
+  QFETCH(bool, fill);
+  QFETCH(bool, paintFile);
+  QFETCH(bool, outlineFile);
+  auto keeper = NewKeeper();
+  if (marker) {  // a line across the top row, drawn as the marker would
+    painter_.PushHistory();
+    for (int x = 0; x < 5; ++x)
+      painter_.OutlineSurface().SetWhite(x, 0, false);
+    painter_.ReapplyOutline();
+    state_.PaintChanged = state_.OutlineChanged = true;
+  }
+  if (fill) FillLeft();
+  keeper->SaveStayColored();
+  QCOMPARE(fs::exists(Save("dog.gif")), paintFile);
+  QCOMPARE(fs::exists(Save("dog.Mask.gif")), outlineFile);
+  if (!marker) return;
+  ShowPageAgain(*keeper);  // the outline comes back first, then the paint over it
+  QCOMPARE(AsGrid(painter_.PaintLayer()), (TGrid{"#####", "rr#..", "rr#.."}));
+  QVERIFY(!painter_.OutlineLayer().IsWhite(0, 0));
+}
+
+void TstKeeper::closeNoChangesNothing_data() {
+  QTest::addColumn<int>("stay");
+  QTest::newRow("1 until closed") << 1;
+  QTest::newRow("2 until cleaned") << 2;
+}
+
+void TstKeeper::closeNoChangesNothing() {
+  QFETCH(int, stay);
+  WBIni().SetStayColored(stay);
+  WBIni().SetCurrentPicture("cat.wbx");
+  WriteFileAtomic(Save("dog.gif"), std::string("old coloring"));
+  closeYes_ = false;
+  auto keeper = NewKeeper();
+  FillLeft();
+  QVERIFY(!keeper->CloseQuery());
+  QCOMPARE(boxes_, QStringList{"close"});
+  QCOMPARE(hideHints_, 1);
+  QCOMPARE(Head(Save("dog.gif"), 100), std::string("old coloring"));
+  QCOMPARE(WBIni().CurrentPicture(), std::string("cat.wbx"));
+}
+
+void TstKeeper::hostileEntries() {
+  // Entries from a settings file someone edited: none may reach outside the save folder.
+  std::vector<std::string> hostile{"../x.wbx", "/tmp/x.wbx", "a/../../x.wbx"};
+  state_.CatalogList = &hostile;
+  const fs::path outside = save_.parent_path() / "x.gif";
+  WriteFileAtomic(outside, std::string("not ours"));
+  auto keeper = NewKeeper();
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(keeper->StayFileNames(i).first, fs::path());
+    state_.PageIndex = i;
+    FillLeft();
+    state_.OutlineChanged = true;
+    keeper->SaveStayColored();
+    keeper->ClearStayColored();
+  }
+  WBIni().SetStayColored(1);
+  QVERIFY(keeper->CloseQuery());
+  QVERIFY(fs::exists(outside));
+  QCOMPARE(Head(outside, 100), std::string("not ours"));
+  QVERIFY(!fs::exists(save_));
+}
+
+void TstKeeper::closeWithUnwritableSaveFolder() {
+  // The save folder is a file: the stay-colored files cannot be written, and the child must
+  // still be able to leave.
+  WriteFileAtomic(save_, std::string("a file, not a folder"));
+  WBIni().SetStayColored(2);
+  QStringList reports;
+  const auto old = TSafeApplication::SetReportHook(
+      [&](const std::string& text) { reports << QString::fromStdString(text); });
+  auto keeper = NewKeeper();
+  FillLeft();
+  const bool closed = keeper->CloseQuery();
+  TSafeApplication::SetReportHook(old);
+  fs::remove(save_);
+  QVERIFY(closed);
+  QCOMPARE(reports.size(), 1);
+  QCOMPARE(WBIni().CurrentPicture(), std::string("dog.wbx"));
+  QCOMPARE(boxes_, (QStringList{"close", "info|Bye|See you\r\nsoon|"}));
+}
+
+void TstKeeper::printToPdf_data() {
+  QTest::addColumn<bool>("box");
+  QTest::addColumn<bool>("okWhilePrinting");
+  QTest::addColumn<QStringList>("modalBoxes");
+  QTest::newRow("box waits for OK") << true << false
+                                    << QStringList{
+                                           "info|Printing|Dog goes to "
+                                           "the printer|Done"};
+  QTest::newRow("OK while printing") << true << true << QStringList{};
+  QTest::newRow("no box") << false << false << QStringList{};
+}
+
+void TstKeeper::printToPdf() {
+  QFETCH(bool, box);
+  QFETCH(bool, okWhilePrinting);
+  QFETCH(QStringList, modalBoxes);
+  WBIni().SetShowPrintDlg(box);
+  bool printed = false;
+  SetPrintHook([&] {
+    printed = true;
+    TdlgInfo* open = OpenInfoBox();
+    QCOMPARE(open != nullptr, box);  // shown, and drawn, before printing starts
+    if (!open) return;
+    QCOMPARE(open->SubtitleArea->Text, std::string("Wait"));
+    QVERIFY(!open->isModal());
+    if (okWhilePrinting) open->SetModalResult(mrOk);
+  });
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->PrintPicture();
+  QVERIFY(printed);
+  QCOMPARE(boxes_, modalBoxes);
+  QCOMPARE(Head(pdf_, 5), std::string("%PDF-"));
+  QCOMPARE(InfoBoxCount(), 0);  // the box is freed
+}
+
+void TstKeeper::printFailureFreesBox() {
+  WBIni().SetShowPrintDlg(true);
+  SetPrintHook([] { throw EHueError("The printer ran out of paper."); });
+  auto keeper = NewKeeper();
+  QVERIFY_THROWS_EXCEPTION(EHueError, keeper->PrintPicture());
+  QCOMPARE(InfoBoxCount(), 0);
+  QCOMPARE(boxes_, QStringList());
+}
+
+void TstKeeper::noPrinter() {
+  hue::SetPrintHook(
+      []() -> std::unique_ptr<IPrintDevice> { throw EHueError("No printer is installed."); });
+  auto keeper = NewKeeper();
+  keeper->PrintPicture();
+  QCOMPARE(boxes_, QStringList{"info|Printing|No printer|"});
+}
+
+void TstKeeper::pageInfo_data() {
+  QTest::addColumn<QString>("author");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("author") << "Ann"
+                          << "Ann";
+  QTest::newRow("blank author") << "  "
+                                << "Anonymous";
+  QTest::newRow("web address") << "www.example.org"
+                               << "www.example.org|link";
+}
+
+void TstKeeper::pageInfo() {
+  QFETCH(QString, author);
+  QFETCH(QString, shown);
+  TWBGraphic page;
+  page.SetTitle("Dog");
+  page.SetDescription("A dog\r\nwith a bone");
+  page.SetAuthor(author.toStdString());
+  state_.Graphic = &page;
+  auto keeper = NewKeeper();
+  keeper->ShowPageInfo();
+  keeper->ShowMessageBox("capNotFound", "msgNotFound", {std::string("cat.wbx")});
+  QCOMPARE(boxes_,
+           (QStringList{"info|Dog|A dog\r\nwith a bone|" + shown, "info|Gone|cat.wbx is gone|"}));
+  QCOMPARE(hideHints_, 2);
+}
+
+QTEST_MAIN(TstKeeper)
+#include "tst_hueland_keeper.moc"
