@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "DlgInfoF.h"
 #include "TaskbarGuardU.h"
 #include "WBSplashF.h"
 #include "pages/WBCommonU.h"

@@ -17,6 +17,7 @@ class TstPaint : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void startupIsDeferred();
   void startupShowsRememberedPage_data();
@@ -36,8 +37,12 @@ class TstPaint : public QObject {
   std::unique_ptr<TPaintFolder> folder_;
 };
 
-void TstPaint::init() {
+void TstPaint::initTestCase() {
+  // The theme is written once; each test starts from fresh settings, pages and catalog.
   folder_ = std::make_unique<TPaintFolder>();
+}
+
+void TstPaint::init() {
   folder_->Settings();
   for (const char* p : {"a.wbx", "b.wbx", "c.wbx"})
     folder_->Page(p, std::string("Title ") + p[0]);

@@ -96,6 +96,7 @@ class TstPaintKeys : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void keyTable_data();
   void keyTable();
@@ -108,9 +109,13 @@ class TstPaintKeys : public QObject {
   std::unique_ptr<TPaintFolder> folder_;
 };
 
-void TstPaintKeys::init() {
+void TstPaintKeys::initTestCase() {
+  // The theme is written once; each test starts from fresh settings, pages and catalog.
   folder_ = std::make_unique<TPaintFolder>();
-  folder_->Settings({"PasswordPrint=1"});
+}
+
+void TstPaintKeys::init() {
+  folder_->Settings({"PasswordPrint=1", "ParentPassword=secret"});
   for (const char* p : {"a.wbx", "b.wbx", "c.wbx"})
     folder_->Page(p, std::string("Title ") + p[0]);
   folder_->Catalog({"a.wbx", "b.wbx", "c.wbx"});

@@ -39,6 +39,7 @@ class TstPaintTools : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void mixerWithDropper_data();
   void mixerWithDropper();
@@ -62,8 +63,12 @@ class TstPaintTools : public QObject {
   std::unique_ptr<TPaintFolder> folder_;
 };
 
-void TstPaintTools::init() {
+void TstPaintTools::initTestCase() {
+  // The theme is written once; each test starts from fresh settings, pages and catalog.
   folder_ = std::make_unique<TPaintFolder>();
+}
+
+void TstPaintTools::init() {
   folder_->Settings();
   folder_->Page("a.wbx", "Title a");
   folder_->Catalog({"a.wbx"});
