@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "DlgInfoF.h"
+#include "hueland/CursorTableU.h"
 #include "TaskbarGuardU.h"
 #include "WBSplashF.h"
 #include "pages/WBCommonU.h"
@@ -228,6 +229,11 @@ void TfrmPaint::RunHotSpotCommand(int id) {
     Painter().SetPaintMode(static_cast<TPaintMode>(id - pcFill));
 }
 
+void TfrmPaint::SetHandCursor(bool hand) {
+  TfrmBaseGfx::SetHandCursor(hand);
+  if (!hand && ready_) setCursor(StdCursor(TStdCursor::Arrow));
+}
+
 void TfrmPaint::closeEvent(QCloseEvent* e) {
   bool canClose = false;
   try {
@@ -240,11 +246,6 @@ void TfrmPaint::closeEvent(QCloseEvent* e) {
     return;
   }
   TfrmBaseGfx::closeEvent(e);
-}
-
-void TfrmPaint::Minimize() {
-  HideHint();
-  showMinimized();
 }
 
 }  // namespace hue

@@ -78,7 +78,6 @@ class TfrmPaint : public TfrmBaseGfx {
   void UndoPaint();
   void ZoomIn();
   void ZoomOut();
-  void Minimize();
 
   // --- Keyboard -------------------------------------------------------------------------
   // Moves the pointer by (DX, DY) steps of 1 pixel (8 when Fast) and remembers the direction.
@@ -132,6 +131,8 @@ class TfrmPaint : public TfrmBaseGfx {
   // The start-up steps that follow construction (normally run by the queued call).
   void Startup();
   void HotSpotClick(THotSpot& spot) override;
+  // Off a hot spot the window shows the theme's arrow, not the platform's.
+  void SetHandCursor(bool hand) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
