@@ -41,7 +41,7 @@ const struct {
     {"Hueland",
      {"msgNoTheme", "msgGotoWebHelp", "capSave", "msgSave", "capPrint", "msgPrint", "msgPrintWait",
       "msgPrintDone", "msgAnon", "capNotFound", "msgNotFound", "errOpenBadExt", "errOpenNoExist",
-      "errSaveBadExt", "errCorrupt"}},
+      "errSaveBadExt", "errCorrupt", "msgNoPrinter"}},
     {"Huekeeper", {"msgNoTheme",        "msgGotoWebHelp",   "errOpenBadExt",    "errOpenNoExist",
                    "errSaveBadExt",     "errCorrupt",       "errClipNoPic",     "errNoGraphic",
                    "errNoPic",          "errNotConv",       "errNoTitle",       "msgSaveFile",
