@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "CursorTableU.h"
 #include "HintWindowU.h"
 #include "ThemePictureU.h"
 #include "imaging/ErrorReport.h"
@@ -188,7 +189,7 @@ void TfrmBaseGfx::SetHandCursor(bool hand) {
   if (hand == handCursor_) return;
   handCursor_ = hand;
   if (hand)
-    setCursor(Qt::PointingHandCursor);
+    setCursor(StdCursor(TStdCursor::HandPoint));
   else
     unsetCursor();
 }

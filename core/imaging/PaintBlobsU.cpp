@@ -117,7 +117,8 @@ TRect TPaintBlobsModel::VisibleRect(int index) const {
 void TPaintBlobsModel::Tint(const TRect& r, TColor color) {
   const TColor rgb = ColorToRGB(color);
   // 24-bit rows hold blue, green, red.
-  const unsigned channel[3] = {GetBValue(rgb), GetGValue(rgb), GetRValue(rgb)};
+  const unsigned channel[3] = {unsigned(GetBValue(rgb)), unsigned(GetGValue(rgb)),
+                               unsigned(GetRValue(rgb))};
   for (int y = r.Top; y < r.Bottom; ++y) {
     const std::uint8_t* t = template_.Row(y) + static_cast<size_t>(r.Left) * 3;
     std::uint8_t* b = blobs_.Row(y) + static_cast<size_t>(r.Left) * 3;
