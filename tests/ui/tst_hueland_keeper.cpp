@@ -323,26 +323,37 @@ void TstKeeper::saveModes() {
 }
 
 void TstKeeper::password_data() {
+  QTest::addColumn<bool>("print");      // guarding printing, else saving
   QTest::addColumn<QString>("stored");  // "#hash:" + plain stores the hash of plain
   QTest::addColumn<QStringList>("answers");
-  QTest::addColumn<bool>("saved");
-  QTest::newRow("plain, right") << "Secret" << QStringList{"Secret"} << true;
-  QTest::newRow("plain, wrong then right") << "Secret" << QStringList{"secret", "Secret"} << true;
-  QTest::newRow("plain, empty gives up") << "Secret" << QStringList{""} << false;
-  QTest::newRow("plain, wrong then cancel") << "Secret" << QStringList{"x", ""} << false;
-  QTest::newRow("hash, wrong then right") << "#hash:Secret" << QStringList{"x", "Secret"} << true;
-  QTest::newRow("hash typed as answer") << "#hash:Secret" << QStringList{"#hash", ""} << false;
-  QTest::newRow("none stored, empty answer") << "" << QStringList{""} << true;
+  QTest::addColumn<bool>("done");
+  QTest::newRow("plain, right") << false << "Secret" << QStringList{"Secret"} << true;
+  QTest::newRow("plain, wrong then right")
+      << false << "Secret" << QStringList{"secret", "Secret"} << true;
+  QTest::newRow("plain, empty gives up") << false << "Secret" << QStringList{""} << false;
+  QTest::newRow("plain, wrong then cancel") << false << "Secret" << QStringList{"x", ""} << false;
+  QTest::newRow("hash, wrong then right")
+      << false << "#hash:Secret" << QStringList{"x", "Secret"} << true;
+  QTest::newRow("hash typed as answer")
+      << false << "#hash:Secret" << QStringList{"#hash", ""} << false;
+  QTest::newRow("none stored, empty answer") << false << "" << QStringList{""} << true;
+  QTest::newRow("print, wrong then right")
+      << true << "#hash:Secret" << QStringList{"x", "Secret"} << true;
+  QTest::newRow("print, empty gives up") << true << "Secret" << QStringList{""} << false;
+  QTest::newRow("print, none stored, empty answer") << true << "" << QStringList{""} << true;
 }
 
 void TstKeeper::password() {
+  QFETCH(bool, print);
   QFETCH(QString, stored);
   QFETCH(QStringList, answers);
-  QFETCH(bool, saved);
+  QFETCH(bool, done);
   std::string value = stored.toStdString();
   if (stored.startsWith("#hash:")) value = HashPassword(stored.mid(6).toStdString());
   WBIni().SetParentPassword(value);
-  WBIni().SetPasswordSave(true);
+  WBIni().SetPasswordSave(!print);
+  WBIni().SetPasswordPrint(print);
+  SetPrintHook({});
   auto keeper = NewKeeper();
   QStringList asked;
   keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt) {
@@ -350,9 +361,12 @@ void TstKeeper::password() {
     const QString a = asked.size() <= answers.size() ? answers[asked.size() - 1] : QString();
     return a == "#hash" ? value : a.toStdString();
   };
-  keeper->SavePicture();
+  if (print)
+    keeper->PrintPicture();
+  else
+    keeper->SavePicture();
   QCOMPARE(asked, QStringList(answers.size(), "Grown-ups|Password?"));
-  QCOMPARE(fs::exists(Save("dog.001.gif")), saved);
+  QCOMPARE(fs::exists(print ? pdf_ : Save("dog.001.gif")), done);
   QCOMPARE(boxes_, QStringList());  // giving up shows no message
 }
 
