@@ -12,7 +12,7 @@
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
 
-progdir=${1:?usage: hueland_e2e.sh <program folder> [screenshot folder]}
+progdir=$(cd "${1:?usage: hueland_e2e.sh <program folder> [screenshot folder]}" && pwd)
 shots=${2:-}
 
 for tool in xvfb-run xdotool convert; do
