@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "hueland/DlgCloseF.h"
 #include "hueland/DlgInfoF.h"
 #include "hueland/PaintF.h"
 #include "pages/WBCommonU.h"
@@ -34,7 +35,8 @@ inline constexpr int kTestPalSize = 4, kTestMixSize = 3;
 inline const TRect kPageArea{50, 40, 150, 120};
 inline constexpr int kPageWidth = 60, kPageHeight = 40;
 
-// Answers every themed box that shows modally with OK and records its title and text.
+// Answers every themed box that shows modally with OK and records its title and text; the
+// close question is answered with CloseAnswer.
 class TBoxAnswerer {
  public:
   struct TBox {
@@ -43,14 +45,20 @@ class TBoxAnswerer {
   TBoxAnswerer() {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<TdlgInfo*>(QApplication::activeModalWidget());
-      if (!box) return;
-      Boxes.push_back({box->TitleArea->Text, box->PromptArea->Text});
-      box->done(mrOk);
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* question = qobject_cast<TdlgClose*>(modal)) {
+        ++Questions;
+        question->done(CloseAnswer);
+      } else if (auto* box = qobject_cast<TdlgInfo*>(modal)) {
+        Boxes.push_back({box->TitleArea->Text, box->PromptArea->Text});
+        box->done(mrOk);
+      }
     });
     timer_.start();
   }
   std::vector<TBox> Boxes;
+  int Questions = 0;       // close questions asked
+  int CloseAnswer = mrNo;  // how they are answered
 
  private:
   QTimer timer_;
