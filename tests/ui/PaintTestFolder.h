@@ -1,8 +1,8 @@
 // A program folder for the coloring window made by a test: a 400 x 300 theme with the 25 command
-// hot spots in one row along the top, a page area of 100 x 80, a palette of 4 blobs and a mixer
-// of 3, three palettes in use (and one not), a language file, small page files in the catalog
-// folder and a user folder (HOME, XDG) of its own. Themed boxes are answered by TBoxAnswerer, which
-// records them.
+// hot spots in one row along the top (the marker's hot key "p"), a page area of 100 x 80, a palette
+// of 4 blobs and a mixer of 3, three palettes in use (and one not), a language file, small page
+// files in the catalog folder and a user folder (HOME, XDG) of its own. Themed boxes are answered
+// by TBoxAnswerer, which records them.
 #pragma once
 
 #include <QApplication>
@@ -204,6 +204,7 @@ class TPaintFolder {
       for (const std::string& l :
            {"[" + name + "]", "x=" + std::to_string(2 + 14 * id), std::string("y=2")})
         ini.push_back(l);
+      if (id == int(pcFill) + int(pmMarker)) ini.push_back("Key=p");  // as the shipped theme has it
       for (int state = 0; state < 3; ++state)
         t.SolidBmp(QString::fromStdString("theme/" + name + std::to_string(state) + ".bmp"), 10, 10,
                    state == 2 ? kBlue : kGreen);
