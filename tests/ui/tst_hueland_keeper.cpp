@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,7 @@ class TstKeeper : public QObject {
   void printToPdf_data();
   void printToPdf();
   void printFailureFreesBox();
+  void noPrinter_data();
   void noPrinter();
   void pageInfo_data();
   void pageInfo();
@@ -566,9 +568,21 @@ void TstKeeper::printFailureFreesBox() {
   QCOMPARE(boxes_, QStringList());
 }
 
+void TstKeeper::noPrinter_data() {
+  QTest::addColumn<bool>("qtHook");
+  QTest::newRow("hook without printer") << false;
+  QTest::newRow("the programs' Qt hook") << true;
+}
+
 void TstKeeper::noPrinter() {
-  hue::SetPrintHook(
-      []() -> std::unique_ptr<IPrintDevice> { throw EHueError("No printer is installed."); });
+  QFETCH(bool, qtHook);
+  if (qtHook) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed here");
+    InstallQtPrintHook();
+  } else {
+    hue::SetPrintHook(
+        []() -> std::unique_ptr<IPrintDevice> { throw EHueError("No printer is installed."); });
+  }
   auto keeper = NewKeeper();
   keeper->PrintPicture();
   QCOMPARE(boxes_, QStringList{"info|Printing|No printer|"});
