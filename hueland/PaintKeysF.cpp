@@ -30,8 +30,9 @@ void TfrmPaint::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     }
-    // Not a key of the table: the hot keys of the hot spots and text areas.
-    TfrmBaseGfx::keyPressEvent(e);
+    // Not a key of the table: the hot keys of the hot spots and text areas, typed plainly (a
+    // letter with Ctrl or Alt is a shortcut, never a hot key).
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) TfrmBaseGfx::keyPressEvent(e);
   } catch (const EAbort&) {
     e->accept();
   }

@@ -1,8 +1,8 @@
 // A program folder for the coloring window made by a test: a 400 x 300 theme with the 25 command
-// hot spots in one row along the top, a page area of 100 x 80, a palette of 4 blobs and a mixer
-// of 3, three palettes in use (and one not), a language file, small page files in the catalog
-// folder and a user folder (HOME, XDG) of its own. Themed boxes are answered by TBoxAnswerer, which
-// records them.
+// hot spots in one row along the top (the marker's hot key "p"), a page area of 100 x 80, a palette
+// of 4 blobs and a mixer of 3, three palettes in use (and one not), a language file, small page
+// files in the catalog folder and a user folder (HOME, XDG) of its own. Themed boxes are answered
+// by TBoxAnswerer, which records them.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "hueland/DlgCloseF.h"
 #include "hueland/DlgInfoF.h"
 #include "hueland/PaintF.h"
 #include "pages/WBCommonU.h"
@@ -34,7 +35,8 @@ inline constexpr int kTestPalSize = 4, kTestMixSize = 3;
 inline const TRect kPageArea{50, 40, 150, 120};
 inline constexpr int kPageWidth = 60, kPageHeight = 40;
 
-// Answers every themed box that shows modally with OK and records its title and text.
+// Answers every themed box that shows modally with OK and records its title and text; the
+// close question is answered with CloseAnswer.
 class TBoxAnswerer {
  public:
   struct TBox {
@@ -43,14 +45,20 @@ class TBoxAnswerer {
   TBoxAnswerer() {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<TdlgInfo*>(QApplication::activeModalWidget());
-      if (!box) return;
-      Boxes.push_back({box->TitleArea->Text, box->PromptArea->Text});
-      box->done(mrOk);
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* question = qobject_cast<TdlgClose*>(modal)) {
+        ++Questions;
+        question->done(CloseAnswer);
+      } else if (auto* box = qobject_cast<TdlgInfo*>(modal)) {
+        Boxes.push_back({box->TitleArea->Text, box->PromptArea->Text});
+        box->done(mrOk);
+      }
     });
     timer_.start();
   }
   std::vector<TBox> Boxes;
+  int Questions = 0;       // close questions asked
+  int CloseAnswer = mrNo;  // how they are answered
 
  private:
   QTimer timer_;
@@ -196,6 +204,7 @@ class TPaintFolder {
       for (const std::string& l :
            {"[" + name + "]", "x=" + std::to_string(2 + 14 * id), std::string("y=2")})
         ini.push_back(l);
+      if (id == int(pcFill) + int(pmMarker)) ini.push_back("Key=p");  // as the shipped theme has it
       for (int state = 0; state < 3; ++state)
         t.SolidBmp(QString::fromStdString("theme/" + name + std::to_string(state) + ".bmp"), 10, 10,
                    state == 2 ? kBlue : kGreen);

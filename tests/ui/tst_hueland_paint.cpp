@@ -31,6 +31,8 @@ class TstPaint : public QObject {
   void zoomAndScrollBox_data();
   void zoomAndScrollBox();
   void undo();
+  void stopAsksFirst_data();
+  void stopAsksFirst();
   void shippedThemeShowsFirstPage();
 
  private:
@@ -246,6 +248,29 @@ void TstPaint::undo() {
   QCOMPARE(w->Painter().ColorAt({5, 5}), kWhite);
   QCOMPARE(w->Sounds().PlayCount(TSoundEffect::Undo), 1);
   QVERIFY(w->OutlineChanged());
+}
+
+void TstPaint::stopAsksFirst_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::newRow("No: nothing changes") << int(mrNo) << false;
+  QTest::newRow("Yes: the page is remembered") << int(mrYes) << true;
+}
+
+void TstPaint::stopAsksFirst() {
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  w->GoToPage(2);
+  TBoxAnswerer boxes;
+  boxes.CloseAnswer = answer;
+  w->HotSpotClick(*w->HotSpots().ById(pcStop));
+  QCOMPARE(boxes.Questions, 1);
+  QCOMPARE(w->isVisible(), !closed);
+  QCOMPARE(WBIni().CurrentPicture(), closed ? std::string("c.wbx") : std::string());
+  QCOMPARE(boxes.Boxes.size(), size_t(closed ? 1 : 0));  // the closing box
 }
 
 void TstPaint::shippedThemeShowsFirstPage() {

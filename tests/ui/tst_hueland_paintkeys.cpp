@@ -137,6 +137,8 @@ void TstPaintKeys::keyTable_data() {
   QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << "history=0 page=2";
   QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "asked=1";
   QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << ctrl + shift << "";
+  QTest::newRow("p: the marker's hot key") << int(Qt::Key_P) << none << "mode=4";
+  QTest::newRow("Alt+P") << int(Qt::Key_P) << alt << "";
   QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "saved=1";
   QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << ctrl + shift << "";
   QTest::newRow("Ctrl+Alt+S") << int(Qt::Key_S) << ctrl + alt << "";
