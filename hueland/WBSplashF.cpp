@@ -64,7 +64,9 @@ void TfrmWBSplash::PlayClick(THotSpot&) {
   if (!PaintWindowFactory()) return;
   IniSet().LoadTheme();
   RunMain();
-  close();
+  // The start screen is hidden while the coloring window runs, and closing a hidden dialog
+  // reports nothing; finishing it tells the program to end.
+  done(QDialog::Accepted);
 }
 
 void TfrmWBSplash::HelpClick(THotSpot&) {

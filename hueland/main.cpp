@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <exception>
 
+#include "PaintF.h"
 #include "WBSplashF.h"
 #include "imaging/ErrorReport.h"
 #include "pages/WIniU.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     InstallPlatformHooks();
     InitFolders();
     CreateIniSet();
+    TfrmPaint::Install();
     TfrmWBSplash splash;
     // Closing the start screen ends the program (a closed dialog is only hidden).
     QObject::connect(&splash, &QDialog::finished, &app, &QCoreApplication::quit,

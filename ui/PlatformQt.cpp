@@ -12,6 +12,7 @@
 
 #include "pages/WScreenResU.h"
 #include "pages/WUtilU.h"
+#include "ui/PainterPrinter.h"
 
 namespace hue {
 namespace {
@@ -75,6 +76,7 @@ void InstallPlatformHooks() {
   SetRunProgramHook(StartProgram);
   SetScreenModeHook(CurrentScreenMode);
   SetScrollBarSizesHook(CurrentScrollBarSizes);
+  InstallQtPrintHook();
 }
 
 }  // namespace hue

@@ -1,5 +1,5 @@
 // The Qt side of the platform hooks of the core: message boxes, opening documents, starting
-// programs, the screen mode and the scroll bar sizes.
+// programs, the screen mode, the scroll bar sizes and the printer.
 #pragma once
 
 #include <QString>

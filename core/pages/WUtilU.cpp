@@ -67,10 +67,10 @@ std::string GetSpecialFolder(int csidl) {
   // A user directory set to the home folder itself means "disabled" in the XDG convention.
   const std::string xdg = XdgUserDir(xdgName);
   if (IsFolder(xdg) && xdg != home) return xdg;
-  if (!home.empty()) {
-    const std::string fallback = home + (csidl == CSIDL_MYPICTURES ? "/Pictures" : "/Documents");
-    if (IsFolder(fallback)) return fallback;
-  }
+  // ~/Pictures or ~/Documents even before it exists: whoever writes there creates it. The
+  // current directory is no place for a child's pictures (it may be any folder the program was
+  // started from) and is taken only when there is no home folder at all.
+  if (!home.empty()) return home + (csidl == CSIDL_MYPICTURES ? "/Pictures" : "/Documents");
   return CurrentFolder();
 }
 

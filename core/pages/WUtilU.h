@@ -36,7 +36,8 @@ inline constexpr int CSIDL_MYPICTURES = 0x0027;  // pictures
 
 // A user folder without a trailing separator: the XDG user directory ("user-dirs.dirs" in
 // $XDG_CONFIG_HOME or ~/.config) when it names an existing folder other than the home folder,
-// else ~/Pictures or ~/Documents when it exists, else the current directory. Never fails.
+// else ~/Pictures or ~/Documents (also when it does not exist yet), and the current directory
+// only when no home folder can be found. Never fails.
 std::string GetSpecialFolder(int csidl);
 
 // Replaces, in this order, every "[ProgramFolder]" (ProgramFolder without its trailing

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ResourceLimit.h"
+#include "ResourceLimits.h"
 #include "imaging/BmpCodec.h"
 #include "imaging/ErrorReport.h"
 
@@ -306,7 +306,7 @@ TEST(BmpHostileFile, EveryTruncationIsRefused) {
 }
 
 TEST(BmpHostileFile, CostsBoundedTimeAndMemory) {
-  if (test::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
+  if (testfiles::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
   // The largest picture as RLE8 "move" escapes that jump to the top: tiny file, big canvas.
   TRawBmp r = TwoByTwo8();
   r.width = 16384;
@@ -317,7 +317,7 @@ TEST(BmpHostileFile, CostsBoundedTimeAndMemory) {
     r.pixels.insert(r.pixels.end(), {255, 1, 0, 0});
   r.pixels.insert(r.pixels.end(), {0, 1});
   const TBytes file = Build(r);
-  EXPECT_EQ(test::RunUnderLimits([&] { DecodeBmp(file, "rle-bomb.bmp"); }), "ok");
+  EXPECT_TRUE(testfiles::StaysWithinLimits([&] { DecodeBmp(file, "rle-bomb.bmp"); }));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GifTestFiles.h"
-#include "ResourceLimit.h"
+#include "ResourceLimits.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 
@@ -107,7 +107,7 @@ TEST(GifHostileFile, EveryTruncationIsRefused) {
 
 // The largest picture the reader accepts, and hostile files, within 2 s of CPU and 320 MiB.
 TEST(GifHostileFile, CostsBoundedTimeAndMemory) {
-  if (test::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
+  if (testfiles::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
   std::vector<std::uint8_t> largest;
   {
     TGifPicture g;
@@ -117,17 +117,16 @@ TEST(GifHostileFile, CostsBoundedTimeAndMemory) {
     g.Indices.assign(static_cast<size_t>(g.Width) * g.Height, 0);
     largest = EncodeGif(g);
   }
-  EXPECT_EQ(test::RunUnderLimits([&] {
-              const TGifPicture g = DecodeGif(largest, "largest.gif");
-              if (g.Width != 16384) std::_Exit(9);
-            }),
-            "ok");
+  EXPECT_TRUE(testfiles::StaysWithinLimits([&] {
+    const TGifPicture g = DecodeGif(largest, "largest.gif");
+    if (g.Width != 16384) std::_Exit(9);
+  }));
   TRawGif huge = Good();
   huge.ScreenWidth = huge.Width = 16384;
   huge.ScreenHeight = huge.Height = 4096;
   huge.Lzw = {0x04};  // one clear code, then nothing
   const auto hostile = BuildGif(huge);
-  EXPECT_EQ(test::RunUnderLimits([&] { DecodeGif(hostile, "huge.gif"); }), "ok");
+  EXPECT_TRUE(testfiles::StaysWithinLimits([&] { DecodeGif(hostile, "huge.gif"); }));
 }
 
 }  // namespace

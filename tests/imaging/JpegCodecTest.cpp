@@ -214,7 +214,7 @@ TEST(ResourceLimits, CatchWorkThatOverspends) {
       },
       kMemoryLimit, 1);
   EXPECT_FALSE(spin.exited) << spin.Describe();
-#ifndef HUE_TEST_ASAN
+  if (kUnderSanitizer) return;  // no address-space limit there
   const TLimitedRun hog = RunLimited(
       [] {
         std::vector<std::uint8_t> big(kMemoryLimit + (64u << 20), 1);
@@ -222,7 +222,6 @@ TEST(ResourceLimits, CatchWorkThatOverspends) {
       },
       kMemoryLimit, kCpuLimit);
   EXPECT_TRUE(hog.exited && hog.code == kOther) << hog.Describe();
-#endif
 }
 
 class CostlyJpegTest : public ::testing::TestWithParam<TCostlyJpeg> {};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../imaging/ResourceLimit.h"
+#include "../imaging/ResourceLimits.h"
 #include "TempDir.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
@@ -274,7 +274,7 @@ TEST_F(PageFileTest, LoadHeaderLeavesThePictureButSetsFileNameAndClearsModified)
 }
 
 TEST_F(PageFileTest, HostilePageCostsBoundedTimeAndMemory) {
-  if (test::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
+  if (testfiles::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
   // A page whose picture claims the largest screen but holds no pixels, and one whose length
   // fields all point far past the end.
   TBytes gif = {'G', 'I', 'F',  '8', '9', 'a', 0x00, 0x40, 0x00, 0x10, 0x80, 0, 0, 0, 0,    0, 255,
@@ -286,12 +286,10 @@ TEST_F(PageFileTest, HostilePageCostsBoundedTimeAndMemory) {
   s.Write(lies, sizeof lies);
   WriteFileAtomic(File("lies.wbx"), s.Bytes());
   for (const char* name : {"huge.wbx", "lies.wbx"}) {
-    EXPECT_EQ(test::RunUnderLimits([&] {
-                TWBGraphic page;
-                page.LoadFromFile(File(name));
-              }),
-              "ok")
-        << name;
+    EXPECT_TRUE(testfiles::StaysWithinLimits([&] {
+      TWBGraphic page;
+      page.LoadFromFile(File(name));
+    })) << name;
   }
 }
 

@@ -95,9 +95,9 @@ TEST_F(SpecialFolderTest, UsesTheXdgFolderWhenItExists) {
   EXPECT_EQ(Pictures(), Home() + "/Bilder");
 }
 
-TEST_F(SpecialFolderTest, FallsBackToPicturesThenToTheCurrentFolder) {
+TEST_F(SpecialFolderTest, FallsBackToPicturesEvenBeforeItExists) {
   UserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");  // named but missing
-  EXPECT_EQ(Pictures(), (dir_ / "cwd").string());
+  EXPECT_EQ(Pictures(), Home() + "/Pictures") << "never the folder the program started from";
   fs::create_directories(dir_ / "home/Pictures");
   EXPECT_EQ(Pictures(), Home() + "/Pictures");
   UserDirs("XDG_PICTURES_DIR=\"$HOME/\"\n");  // disabled: the home folder itself

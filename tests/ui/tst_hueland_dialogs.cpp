@@ -310,9 +310,12 @@ void TstDialogs::enterStartsColoring() {
   TfrmWBSplash splash;
   QVERIFY(splash.Start());
   QVERIFY(QTest::qWaitForWindowExposed(&splash));
+  // The program ends when the start screen reports it finished (main connects it to quit).
+  QSignalSpy finished(&splash, &QDialog::finished);
   QTest::keyClick(&splash, Qt::Key_Return);
   QCOMPARE(paintRuns_, 1);
-  QVERIFY(!splash.isVisible());  // closing the coloring window ends the program
+  QVERIFY(!splash.isVisible());
+  QCOMPARE(finished.count(), 1);  // closing the coloring window ends the program
 }
 
 void TstDialogs::playWithoutColoringWindow() {

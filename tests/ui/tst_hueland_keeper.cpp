@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,7 @@ class TstKeeper : public QObject {
   void printToPdf_data();
   void printToPdf();
   void printFailureFreesBox();
+  void noPrinter_data();
   void noPrinter();
   void pageInfo_data();
   void pageInfo();
@@ -323,26 +325,37 @@ void TstKeeper::saveModes() {
 }
 
 void TstKeeper::password_data() {
+  QTest::addColumn<bool>("print");      // guarding printing, else saving
   QTest::addColumn<QString>("stored");  // "#hash:" + plain stores the hash of plain
   QTest::addColumn<QStringList>("answers");
-  QTest::addColumn<bool>("saved");
-  QTest::newRow("plain, right") << "Secret" << QStringList{"Secret"} << true;
-  QTest::newRow("plain, wrong then right") << "Secret" << QStringList{"secret", "Secret"} << true;
-  QTest::newRow("plain, empty gives up") << "Secret" << QStringList{""} << false;
-  QTest::newRow("plain, wrong then cancel") << "Secret" << QStringList{"x", ""} << false;
-  QTest::newRow("hash, wrong then right") << "#hash:Secret" << QStringList{"x", "Secret"} << true;
-  QTest::newRow("hash typed as answer") << "#hash:Secret" << QStringList{"#hash", ""} << false;
-  QTest::newRow("none stored, empty answer") << "" << QStringList{""} << true;
+  QTest::addColumn<bool>("done");
+  QTest::newRow("plain, right") << false << "Secret" << QStringList{"Secret"} << true;
+  QTest::newRow("plain, wrong then right")
+      << false << "Secret" << QStringList{"secret", "Secret"} << true;
+  QTest::newRow("plain, empty gives up") << false << "Secret" << QStringList{""} << false;
+  QTest::newRow("plain, wrong then cancel") << false << "Secret" << QStringList{"x", ""} << false;
+  QTest::newRow("hash, wrong then right")
+      << false << "#hash:Secret" << QStringList{"x", "Secret"} << true;
+  QTest::newRow("hash typed as answer")
+      << false << "#hash:Secret" << QStringList{"#hash", ""} << false;
+  QTest::newRow("none stored, empty answer") << false << "" << QStringList{""} << true;
+  QTest::newRow("print, wrong then right")
+      << true << "#hash:Secret" << QStringList{"x", "Secret"} << true;
+  QTest::newRow("print, empty gives up") << true << "Secret" << QStringList{""} << false;
+  QTest::newRow("print, none stored, empty answer") << true << "" << QStringList{""} << true;
 }
 
 void TstKeeper::password() {
+  QFETCH(bool, print);
   QFETCH(QString, stored);
   QFETCH(QStringList, answers);
-  QFETCH(bool, saved);
+  QFETCH(bool, done);
   std::string value = stored.toStdString();
   if (stored.startsWith("#hash:")) value = HashPassword(stored.mid(6).toStdString());
   WBIni().SetParentPassword(value);
-  WBIni().SetPasswordSave(true);
+  WBIni().SetPasswordSave(!print);
+  WBIni().SetPasswordPrint(print);
+  SetPrintHook({});
   auto keeper = NewKeeper();
   QStringList asked;
   keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt) {
@@ -350,9 +363,12 @@ void TstKeeper::password() {
     const QString a = asked.size() <= answers.size() ? answers[asked.size() - 1] : QString();
     return a == "#hash" ? value : a.toStdString();
   };
-  keeper->SavePicture();
+  if (print)
+    keeper->PrintPicture();
+  else
+    keeper->SavePicture();
   QCOMPARE(asked, QStringList(answers.size(), "Grown-ups|Password?"));
-  QCOMPARE(fs::exists(Save("dog.001.gif")), saved);
+  QCOMPARE(fs::exists(print ? pdf_ : Save("dog.001.gif")), done);
   QCOMPARE(boxes_, QStringList());  // giving up shows no message
 }
 
@@ -552,9 +568,21 @@ void TstKeeper::printFailureFreesBox() {
   QCOMPARE(boxes_, QStringList());
 }
 
+void TstKeeper::noPrinter_data() {
+  QTest::addColumn<bool>("qtHook");
+  QTest::newRow("hook without printer") << false;
+  QTest::newRow("the programs' Qt hook") << true;
+}
+
 void TstKeeper::noPrinter() {
-  hue::SetPrintHook(
-      []() -> std::unique_ptr<IPrintDevice> { throw EHueError("No printer is installed."); });
+  QFETCH(bool, qtHook);
+  if (qtHook) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed here");
+    InstallQtPrintHook();
+  } else {
+    hue::SetPrintHook(
+        []() -> std::unique_ptr<IPrintDevice> { throw EHueError("No printer is installed."); });
+  }
   auto keeper = NewKeeper();
   keeper->PrintPicture();
   QCOMPARE(boxes_, QStringList{"info|Printing|No printer|"});

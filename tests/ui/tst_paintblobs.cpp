@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "PaintRecorder.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "tests/imaging/BlobTemplate.h"
@@ -15,6 +16,7 @@
 using namespace hue;
 using testblobs::MakeTemplate;
 using testblobs::Rgb;
+using testui::PaintRecorder;
 
 namespace {
 
@@ -46,16 +48,6 @@ struct Scene {
 
   QWidget parent;
   TPaintBlobs* blobs;
-};
-
-// Collects the rectangles of the paint events a widget receives.
-class PaintRecorder : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
-    return false;
-  }
-  std::vector<QRect> rects;
 };
 
 }  // namespace
@@ -122,6 +114,8 @@ class TestPaintBlobs : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
     PaintRecorder rec;
     s.blobs->installEventFilter(&rec);
+    QCoreApplication::processEvents();  // paints still pending from showing the window
+    rec.rects.clear();
     s.blobs->SetBlobColor(1, Rgb(9, 9, 9));
     QTRY_VERIFY(!rec.rects.empty());
     for (const QRect& r : rec.rects)

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PaintRecorder.h"
 #include "ui/PainterPrinter.h"
 #include "ui/PainterWidget.h"
 
 using namespace hue;
+using testui::PaintRecorder;
 
 namespace {
 
@@ -29,16 +31,6 @@ TSurface32 SamplePage() {
 QRgb Rgb(TColor c) {
   return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-
-// Collects the rectangles of the paint events a widget receives.
-class PaintRecorder : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(e)->rect());
-    return false;
-  }
-  std::vector<QRect> rects;
-};
 
 }  // namespace
 
