@@ -5,13 +5,14 @@
 # close with Yes, which ends the program. Then the saved picture and the stay-colored files on disk are checked pixel by
 # pixel.
 #
-# Positions come from the shipped 1024 x 768 theme, so the run follows the theme's layout.
+# Positions come from the shipped theme of the screen size (HUE_E2E_SCREEN, default 1024x768; the
+# theme has 1024x768, 1366x768 and 1920x1080), so the run follows the theme's layout.
 #
 # Usage: hueland_e2e.sh <program folder> [screenshot folder]
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
 
-progdir=${1:?usage: hueland_e2e.sh <program folder> [screenshot folder]}
+progdir=$(cd "${1:?usage: hueland_e2e.sh <program folder> [screenshot folder]}" && pwd)
 shots=${2:-}
 
 for tool in xvfb-run xdotool convert; do
@@ -37,7 +38,8 @@ cat >"$work/session.sh" <<'EOF'
 set -euo pipefail
 work=$1
 shots=$2
-theme="$work/prog/themes/Sunny/1024x768/theme.ini"
+screen=$3
+theme="$work/prog/themes/Sunny/$screen/theme.ini"
 
 # The rectangle of a theme element: "x y w h" (w and h 0 when the element has none).
 rect() {
@@ -90,7 +92,7 @@ shot start
 xdotool key p
 sleep 2
 shot paint-empty
-find_origin 1024 768
+find_origin ${screen%x*} ${screen#*x}
 
 # Fill the sky with the first palette colour (the fill tool is chosen at start).
 click $(blob Pal 0)
@@ -144,7 +146,8 @@ EOF
 chmod +x "$work/session.sh"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work" "$shots"
+screen=${HUE_E2E_SCREEN:-1024x768}
+xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$work" "$shots" "$screen"
 
 # The colour of a picture's pixel as "r,g,b".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
