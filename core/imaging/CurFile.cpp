@@ -61,6 +61,13 @@ std::uint64_t TCurReader::ChooseEntry() const {
 }
 
 void TCurReader::ReadPng(std::uint64_t at, TCurPicture& pic) const {
+  // The size in the header chunk (big-endian, after the signature and the chunk's length and
+  // type) is checked first, so a small file cannot make the PNG reader build a huge picture.
+  Need(at + 24, "PNG header");
+  const auto be32 = [this](std::uint64_t p) {
+    return (std::uint32_t{d_[p]} << 24) | (d_[p + 1] << 16) | (d_[p + 2] << 8) | d_[p + 3];
+  };
+  CheckSize(be32(at + 16), be32(at + 20));
   const std::vector<std::uint8_t> bytes(d_ + at, d_ + n_);
   const TPngPicture png = DecodePng(bytes, file_name_);
   CheckSize(png.Pixels.Width(), png.Pixels.Height());

@@ -350,6 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     b.erase(b.end() - 2, b.end());
                                     return b;
                                   }},
+                      HostileCase{"PngTooLargeForAPointer",
+                                  [] {
+                                    Bytes png = kPng2x1;
+                                    png[18] = 0x40;  // width 0x4002
+                                    return EncodeCur({{2, {0, 0}, png}});
+                                  }},
                       HostileCase{"TruncatedPng",
                                   [] {
                                     Bytes png = kPng2x1;
