@@ -6,9 +6,9 @@
 #include <QScrollBar>
 
 #include "DlgInfoF.h"
-#include "hueland/CursorTableU.h"
 #include "TaskbarGuardU.h"
 #include "WBSplashF.h"
+#include "hueland/CursorTableU.h"
 #include "pages/WBCommonU.h"
 #include "pages/WIniU.h"
 #include "ui/PaintBlobs.h"
