@@ -36,10 +36,53 @@ class TTestTheme {
 
   // A text file (ini lines joined with CR LF).
   void Text(const QString& rel, std::initializer_list<const char*> lines) const {
+    Text(rel, std::vector<std::string>(lines.begin(), lines.end()));
+  }
+  void Text(const QString& rel, const std::vector<std::string>& lines) const {
     std::string text;
-    for (const char* l : lines)
-      text += std::string(l) + "\r\n";
+    for (const std::string& l : lines)
+      text += l + "\r\n";
     WriteFileAtomic(StdPath(rel), text);
+  }
+
+  // The information box and the close question in 200 x 100 boxes: the theme lines of their
+  // buttons and text areas (to be written with a window's own lines) and their pictures.
+  static std::vector<std::string> DialogBoxLines() {
+    return {"[dlgInfoBtnOK]",
+            "x=10",
+            "y=60",
+            "[dlgInfoTitle]",
+            "x=10",
+            "y=5",
+            "w=180",
+            "h=15",
+            "[dlgInfoPrompt]",
+            "x=10",
+            "y=20",
+            "w=180",
+            "h=15",
+            "[dlgInfoSubtitle]",
+            "x=10",
+            "y=40",
+            "w=180",
+            "h=15",
+            "[dlgCloseBtnYes]",
+            "x=10",
+            "y=60",
+            "[dlgCloseBtnNo]",
+            "x=100",
+            "y=60"};
+  }
+  void DialogBoxPictures() const {
+    SolidJpeg("theme/dlgInfoBg.jpg", 200, 100, Qt::white);
+    SolidJpeg("theme/dlgCloseBg.jpg", 200, 100, Qt::white);
+    for (const char* name : {"dlgInfoBtnOK", "dlgCloseBtnYes", "dlgCloseBtnNo"})
+      ButtonPictures(name);
+  }
+  // The normal, hover and pressed pictures of a 20 x 10 hot spot, each a shade of green.
+  void ButtonPictures(const char* name) const {
+    for (int i = 0; i < 3; ++i)
+      SolidBmp(QString("theme/%1%2.bmp").arg(name).arg(i), 20, 10, 0x00C000 + i);
   }
 
   void Bmp(const QString& rel, const TGrid& grid, const TColorMap& colors) const {

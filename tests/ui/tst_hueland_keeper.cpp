@@ -190,35 +190,8 @@ void TstKeeper::initTestCase() {
   save_ = fs::path(home_.filePath("saved").toStdString());
   pdf_ = fs::path(home_.filePath("page.pdf").toStdString());
   TTestTheme& t = theme_;
-  t.Text("theme/theme.ini", {"[dlgInfoBtnOK]",
-                             "x=10",
-                             "y=60",
-                             "[dlgInfoTitle]",
-                             "x=10",
-                             "y=5",
-                             "w=180",
-                             "h=15",
-                             "[dlgInfoPrompt]",
-                             "x=10",
-                             "y=20",
-                             "w=180",
-                             "h=15",
-                             "[dlgInfoSubtitle]",
-                             "x=10",
-                             "y=40",
-                             "w=180",
-                             "h=15",
-                             "[dlgCloseBtnYes]",
-                             "x=10",
-                             "y=60",
-                             "[dlgCloseBtnNo]",
-                             "x=100",
-                             "y=60"});
-  t.SolidJpeg("theme/dlgInfoBg.jpg", 200, 100, Qt::white);
-  t.SolidJpeg("theme/dlgCloseBg.jpg", 200, 100, Qt::white);
-  for (const char* name : {"dlgInfoBtnOK", "dlgCloseBtnYes", "dlgCloseBtnNo"})
-    for (int i = 0; i < 3; ++i)
-      t.SolidBmp(QString("theme/%1%2.bmp").arg(name).arg(i), 20, 10, 0x00C000 + i);
+  t.Text("theme/theme.ini", TTestTheme::DialogBoxLines());
+  t.DialogBoxPictures();
   t.Text("Hueland_en.ini",
          {"[Message]", "capSave=Saved!", "msgSave=%s is in %s", "capPrint=Printing",
           "msgPrint=%s goes to the printer", "msgPrintWait=Wait", "msgPrintDone=Done",
