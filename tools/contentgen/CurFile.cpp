@@ -1,22 +1,9 @@
 #include "CurFile.h"
+#include "LittleEndian.h"
 
 #include <cstdint>
 
 namespace hue::content {
-
-namespace {
-
-void Put16(std::string& s, unsigned v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, std::uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
-}
-
-}  // namespace
 
 std::string EncodeCur(const QImage& source, QPoint hotSpot) {
   const QImage img = source.convertToFormat(QImage::Format_ARGB32);

@@ -1,4 +1,5 @@
 #include "Synth.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,20 +86,6 @@ void Normalize(TSamples& s, double peak) {
   for (double& v : s)
     v *= peak / m;
 }
-
-namespace {
-
-void Put16(std::string& s, unsigned v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, std::uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
-}
-
-}  // namespace
 
 std::string EncodeWav(const TSamples& samples) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
