@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "imaging/FloodFill.h"
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 
 #ifdef HUE_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>

@@ -14,8 +14,8 @@
 
 #include "imaging/FileIO.h"
 #include "imaging/JpegCodec.h"
-#if __has_include("imaging/WGfxUtilU.h")
-#include "imaging/WGfxUtilU.h"
+#if __has_include("imaging/PixelBuffers.h")
+#include "imaging/PixelBuffers.h"
 #define HUE_BENCH_LOADBUFFER 1
 #endif
 

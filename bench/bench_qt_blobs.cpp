@@ -11,7 +11,7 @@
 #include <QImage>
 #include <vector>
 
-#include "imaging/PaintBlobsU.h"
+#include "imaging/PaintBlobsModel.h"
 
 namespace hue {
 namespace {

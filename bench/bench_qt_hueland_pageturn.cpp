@@ -17,13 +17,13 @@
 #include <fstream>
 #include <string>
 
-#include "hueland/PaintF.h"
+#include "hueland/PaintWindow.h"
 #include "imaging/ErrorReport.h"
-#include "imaging/PainterU.h"
-#include "pages/WBCommonU.h"
-#include "pages/WBGraphicU.h"
-#include "pages/WIniU.h"
-#include "pages/WScreenResU.h"
+#include "imaging/Painter.h"
+#include "pages/PageFile.h"
+#include "pages/ScreenMode.h"
+#include "pages/SettingsStore.h"
+#include "pages/ThemeConfig.h"
 #include "ui/PainterWidget.h"
 
 namespace hue {

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 #include "ui/PainterWidget.h"
 
 namespace hue {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "imaging/Surface.h"
-#if __has_include("imaging/WGfxUtilU.h")
-#include "imaging/WGfxUtilU.h"
+#if __has_include("imaging/PixelBuffers.h")
+#include "imaging/PixelBuffers.h"
 #define HUE_BENCH_REDUCEBUFFER 1
 #endif
 #ifdef HUE_HAVE_OPENCV

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 
 namespace hue {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "imaging/GifCodec.h"
 #include "imaging/GifPicture.h"
-#include "imaging/WGfxUtilU.h"
+#include "imaging/PixelBuffers.h"
 #include "pages/GalleryJob.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "imaging/ErrorReport.h"
-#include "pages/WBGraphicU.h"
-#include "pages/WBStreamU.h"
+#include "pages/PageFile.h"
+#include "pages/PageStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   hue::TWBFileStream scramble(std::vector<std::uint8_t>{}, true);

@@ -7,7 +7,7 @@
 #include "imaging/ErrorReport.h"
 #include "pages/IniText.h"
 #include "pages/StrUtil.h"
-#include "pages/WIniU.h"
+#include "pages/ThemeConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size < 8) return 0;

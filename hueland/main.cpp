@@ -8,11 +8,11 @@
 #include <QByteArray>
 #include <exception>
 
-#include "PaintF.h"
-#include "WBSplashF.h"
+#include "PaintWindow.h"
+#include "StartScreen.h"
 #include "imaging/ErrorReport.h"
-#include "pages/WIniU.h"
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
+#include "pages/ThemeConfig.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"

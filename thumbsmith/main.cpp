@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "ThumbsmithFRM.h"
-#include "pages/WIniU.h"
-#include "pages/WUtilU.h"
+#include "GalleryWindow.h"
+#include "pages/Folders.h"
+#include "pages/ThemeConfig.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "imaging/PaintBlobsU.h"
+#include "imaging/PaintBlobsModel.h"
 
 namespace hue {
 

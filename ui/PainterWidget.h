@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 
 namespace hue {
 

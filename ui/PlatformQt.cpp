@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "pages/WScreenResU.h"
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
+#include "pages/ScreenMode.h"
 #include "ui/PainterPrinter.h"
 
 namespace hue {

@@ -7,8 +7,8 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
-#include "imaging/PainterU.h"
-#include "imaging/WGfxUtilU.h"
+#include "imaging/Painter.h"
+#include "imaging/PixelBuffers.h"
 
 namespace hue {
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "imaging/FloodFill.h"
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 #include "imaging/RasterOps.h"
 
 namespace hue {

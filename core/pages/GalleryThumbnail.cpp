@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "imaging/Basics.h"
-#include "imaging/WGfxUtilU.h"
+#include "imaging/PixelBuffers.h"
 #include "pages/GalleryJob.h"
 
 namespace hue {

@@ -1,7 +1,7 @@
 // The platform services of the shared utilities, reached through hooks.
 #include <utility>
 
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
 
 namespace hue {
 namespace {

@@ -1,7 +1,7 @@
 // Size calculations of the shared utilities.
 #include <algorithm>
 
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
 
 namespace hue {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "pages/StrUtil.h"
-#include "pages/WIniU.h"
+#include "pages/ThemeConfig.h"
 
 namespace hue {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "ContentFiles.h"
-#include "pages/WBGraphicU.h"
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
+#include "pages/PageFile.h"
 
 namespace hue::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "imaging/ColorU.h"
+#include "imaging/ColorModel.h"
 
 namespace hue {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "BlobTemplate.h"
-#include "imaging/ColorU.h"
+#include "imaging/ColorModel.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
-#include "imaging/PaintBlobsU.h"
+#include "imaging/PaintBlobsModel.h"
 
 namespace hue {
 namespace {

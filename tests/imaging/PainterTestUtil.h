@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PictureGrid.h"
-#include "imaging/PainterU.h"
+#include "imaging/Painter.h"
 
 namespace hue::testpainter {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "imaging/ErrorReport.h"
-#include "imaging/PaletteU.h"
+#include "imaging/Palette.h"
 
 namespace hue {
 namespace {

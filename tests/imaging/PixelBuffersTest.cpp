@@ -11,8 +11,8 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
-#include "imaging/WGfxUtilU.h"
-#include "imaging/WPixelsMemU.h"
+#include "imaging/PixelBuffers.h"
+#include "imaging/PixelRows.h"
 
 namespace hue {
 namespace {

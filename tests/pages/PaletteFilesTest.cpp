@@ -5,7 +5,7 @@
 
 #include "TempDir.h"
 #include "imaging/ErrorReport.h"
-#include "pages/PaletteFilesU.h"
+#include "pages/PaletteFiles.h"
 
 namespace hue {
 namespace {

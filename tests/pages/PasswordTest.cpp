@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pages/PasswordU.h"
+#include "pages/ParentPassword.h"
 
 namespace hue {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "TempDir.h"
 #include "imaging/ErrorReport.h"
-#include "pages/SaveNamesU.h"
+#include "pages/SaveNames.h"
 
 namespace hue {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "pages/UserStoreU.h"
+#include "pages/UserStore.h"
 
 namespace hue {
 namespace {

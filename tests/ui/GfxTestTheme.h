@@ -15,7 +15,7 @@
 #include "imaging/BmpCodec.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
-#include "pages/WIniU.h"
+#include "pages/ThemeConfig.h"
 
 namespace hue::test {
 

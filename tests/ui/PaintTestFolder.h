@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
-#include "hueland/DlgCloseF.h"
-#include "hueland/DlgInfoF.h"
-#include "hueland/PaintF.h"
-#include "pages/WBCommonU.h"
-#include "pages/WBGraphicU.h"
-#include "pages/WUtilU.h"
+#include "hueland/CloseBox.h"
+#include "hueland/InfoBox.h"
+#include "hueland/PaintWindow.h"
+#include "pages/Folders.h"
+#include "pages/PageFile.h"
+#include "pages/SettingsStore.h"
 
 namespace hue::test {
 

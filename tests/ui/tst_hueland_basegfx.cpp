@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
-#include "hueland/BaseF.h"
-#include "hueland/HintWindowU.h"
-#include "hueland/TaskbarGuardU.h"
-#include "pages/WUtilU.h"
+#include "hueland/HintWindow.h"
+#include "hueland/TaskbarGuard.h"
+#include "hueland/ThemeWindow.h"
+#include "pages/Folders.h"
 
 using namespace hue;
 using namespace hue::test;

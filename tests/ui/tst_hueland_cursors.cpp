@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
-#include "hueland/BaseF.h"
-#include "hueland/PaintCursorsU.h"
-#include "hueland/SoundEffectsU.h"
+#include "hueland/PaintCursors.h"
+#include "hueland/SoundEffects.h"
+#include "hueland/ThemeWindow.h"
 #include "imaging/Surface.h"
 #include "pages/WaveCheck.h"
 

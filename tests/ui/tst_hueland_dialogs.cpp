@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
-#include "hueland/DlgCloseF.h"
-#include "hueland/DlgInfoF.h"
-#include "hueland/WBSplashF.h"
-#include "pages/WUtilU.h"
+#include "hueland/CloseBox.h"
+#include "hueland/InfoBox.h"
+#include "hueland/StartScreen.h"
+#include "pages/Folders.h"
 
 using namespace hue;
 using namespace hue::test;

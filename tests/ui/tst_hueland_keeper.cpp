@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
-#include "hueland/DlgCloseF.h"
-#include "hueland/DlgInfoF.h"
-#include "hueland/PageKeeperU.h"
-#include "pages/PasswordU.h"
-#include "pages/WBCommonU.h"
+#include "hueland/CloseBox.h"
+#include "hueland/InfoBox.h"
+#include "hueland/PageKeeper.h"
+#include "pages/ParentPassword.h"
+#include "pages/SettingsStore.h"
 #include "ui/PainterPrinter.h"
 #include "ui/SafeApplication.h"
 

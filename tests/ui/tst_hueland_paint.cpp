@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "PaintTestFolder.h"
-#include "pages/WScreenResU.h"
+#include "pages/ScreenMode.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
 

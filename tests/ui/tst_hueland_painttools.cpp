@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "PaintTestFolder.h"
-#include "imaging/ColorU.h"
+#include "imaging/ColorModel.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hueland/GfxTrackerU.h"
+#include "hueland/PointerTracker.h"
 
 using namespace hue;
 

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "pages/WScreenResU.h"
-#include "pages/WUtilU.h"
+#include "pages/Folders.h"
+#include "pages/ScreenMode.h"
 #include "ui/PlatformQt.h"
 
 class TestPlatformQt : public QObject {

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ThumbsmithFRM.h"
+#include "GalleryWindow.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "imaging/GifPicture.h"

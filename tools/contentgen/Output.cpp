@@ -11,7 +11,7 @@
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
 #include "pages/IniFile.h"
-#include "pages/WBGraphicU.h"
+#include "pages/PageFile.h"
 
 namespace hue::content {
 

@@ -1,0 +1,96 @@
+#include "imaging/PixelRows.h"
+
+#include "imaging/ErrorReport.h"
+
+namespace hue {
+
+int BitsOfFormat(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::pfDevice:
+      return 0;
+    case TPixelFormat::pf1bit:
+      return 1;
+    case TPixelFormat::pf4bit:
+      return 4;
+    case TPixelFormat::pf8bit:
+      return 8;
+    case TPixelFormat::pf15bit:
+    case TPixelFormat::pf16bit:
+      return 16;
+    case TPixelFormat::pf24bit:
+      return 24;
+    case TPixelFormat::pf32bit:
+      return 32;
+  }
+  return 0;
+}
+
+int BytesPerRow(int width, TPixelFormat format) {
+  if (format == TPixelFormat::pf1bit) return (width + 7) / 8;
+  if (format == TPixelFormat::pf24bit) return (width * 3 + 3) / 4 * 4;
+  throw EHueError("Unsupported pixel format in BytesPerRow");
+}
+
+TPixelRows AllocPixels(int width, int height, TPixelFormat format) {
+  if (!PictureSizeAllowed(width, height)) throw EHueError("The picture is too large");
+  TPixelRows rows;
+  rows.RowSize = BytesPerRow(width, format);
+  rows.TotalSize = static_cast<std::size_t>(height) * rows.RowSize;
+  rows.Buffer.reset(new std::uint8_t[rows.TotalSize]);
+  return rows;
+}
+
+void FreePixels(TPixelRows& rows) {
+  rows.Buffer.reset();
+  rows.RowSize = 0;
+  rows.TotalSize = 0;
+}
+
+TPixelRows GetPixels(const TSurface32& surface, TPixelFormat format) {
+  if (format != TPixelFormat::pf24bit)
+    throw EHueError("Unsupported pixel format in GetPixels of a full-colour surface");
+  TPixelRows rows = AllocPixels(surface.Width(), surface.Height(), format);
+  for (int y = 0; y < surface.Height(); ++y) {
+    const std::uint32_t* in = surface.Row(y);
+    std::uint8_t* out = rows.Row(y);
+    for (int x = 0; x < surface.Width(); ++x) {
+      *out++ = static_cast<std::uint8_t>(in[x]);        // blue
+      *out++ = static_cast<std::uint8_t>(in[x] >> 8);   // green
+      *out++ = static_cast<std::uint8_t>(in[x] >> 16);  // red
+    }
+    for (int pad = surface.Width() * 3; pad < rows.RowSize; ++pad)
+      *out++ = 0;
+  }
+  return rows;
+}
+
+TPixelRows GetPixels(const TSurface1& surface, TPixelFormat format) {
+  if (format != TPixelFormat::pf1bit)
+    throw EHueError("Unsupported pixel format in GetPixels of a 1-bit surface");
+  TPixelRows rows = AllocPixels(surface.Width(), surface.Height(), format);
+  for (int y = 0; y < surface.Height(); ++y) {
+    std::uint8_t* out = rows.Row(y);
+    for (int i = 0; i < rows.RowSize; ++i)
+      out[i] = 0;
+    for (int x = 0; x < surface.Width(); ++x)
+      if (surface.IsWhite(x, y)) out[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+  }
+  return rows;
+}
+
+void SetPixels(TSurface32& surface, int width, int height, std::size_t totalSize,
+               const std::uint8_t* buffer) {
+  if (width != surface.Width() || height != surface.Height() || buffer == nullptr)
+    throw EHueError("SetPixels: the rows do not match the surface");
+  const int row_size = BytesPerRow(width, TPixelFormat::pf24bit);
+  if (totalSize < static_cast<std::size_t>(height) * row_size)
+    throw EHueError("SetPixels: the row buffer is too small");
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = buffer + static_cast<std::size_t>(y) * row_size;
+    std::uint32_t* out = surface.Row(y);
+    for (int x = 0; x < width; ++x, in += 3)
+      out[x] = in[0] | (in[1] << 8) | (std::uint32_t{in[2]} << 16);
+  }
+}
+
+}  // namespace hue

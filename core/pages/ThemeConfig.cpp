@@ -1,0 +1,171 @@
+#include "pages/ThemeConfig.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "pages/StrUtil.h"
+
+namespace hue {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kResMarker = "<res>";
+
+// The program file's name with its extension (if any) replaced.
+std::string ChangeFileExt(const std::string& file, std::string_view ext) {
+  const fs::path p(file);
+  return (p.parent_path() / p.stem()).string() + std::string(ext);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::unique_ptr<TIniSet>& Global() {
+  static std::unique_ptr<TIniSet> iniSet;
+  return iniSet;
+}
+
+}  // namespace
+
+TIniSet::TIniSet(const std::string& programFile) : programFile_(programFile) {
+  appFolder_ = fs::path(programFile).parent_path().string();
+  if (appFolder_.empty() || appFolder_.back() != '/') appFolder_ += '/';
+  ProgramFolder = appFolder_;
+  AppIni = TIniFile(ChangeFileExt(programFile_, ".ini"));
+  const std::string app = AppIni.ReadString("System", "App", "");
+  SettingsIni = app.empty() ? AppIni : TIniFile(appFolder_ + SlashPath(app));
+  LoadTheme();
+  Lang = AppIni.ReadString("System", "Lang", "");
+  OpenLangIni();
+}
+
+void TIniSet::LoadTheme() {
+  const TIniText settings = SettingsIni.ReadText();
+  Theme = std::string(settings.Find("System", "Theme").value_or(""));
+  UseRes = std::string(settings.Find("System", "UseRes").value_or("Automatic"));
+  ResolveTheme();
+}
+
+void TIniSet::ResolveTheme() {
+  ThemeDir = Theme;
+  if (ContainsText(ThemeDir, kResMarker)) {
+    ThemeDir = UseRes != "Automatic" ? ReplaceTextIgnoreCase(ThemeDir, kResMarker, UseRes)
+                                     : AutoThemeRes(ThemeDir);
+  }
+  if (!ThemeDir.empty()) {
+    ThemeFolder = appFolder_ + SlashPath(ThemeDir) + "/";
+    ThemeIni = TIniFile(ThemeFolder + "theme.ini");
+  } else {
+    ThemeFolder = appFolder_;
+    ThemeIni = SettingsIni;
+  }
+}
+
+std::string TIniSet::AutoThemeRes(std::string_view themeTemplate) const {
+  const TScreenMode screen = GetScreenMode();
+  // Compared as unsigned numbers, so a negative size never fits.
+  const auto screenW = static_cast<std::uint32_t>(screen.Width);
+  const auto screenH = static_cast<std::uint32_t>(screen.Height);
+  std::uint32_t bestW = 0, bestH = 0;
+  std::string result;
+  for (const TIniEntry& line : SettingsIni.ReadSectionValues("ThemeRes")) {
+    std::string candidate = ReplaceTextIgnoreCase(themeTemplate, kResMarker, line.Key);
+    if (!FileExists(appFolder_ + SlashPath(candidate) + "/theme.ini")) continue;
+    const std::vector<std::string> items = SplitCommaText(line.Value);
+    std::uint32_t w = screenW, h = screenH;
+    if (items.size() > 0) w = static_cast<std::uint32_t>(StrToIntDef(items[0], 0));
+    if (items.size() > 1) h = static_cast<std::uint32_t>(StrToIntDef(items[1], 0));
+    if (w <= screenW && h <= screenH && w >= bestW && h >= bestH) {
+      result = std::move(candidate);
+      bestW = w;
+      bestH = h;
+    }
+  }
+  return result;
+}
+
+void TIniSet::OpenLangIni() {
+  LangIni = Lang.empty() ? AppIni : TIniFile(ChangeFileExt(programFile_, "_" + Lang + ".ini"));
+}
+
+bool TIniSet::ShowSplash() const {
+  return SettingsIni.ReadBool("System", "ShowSplash", true);
+}
+
+void TIniSet::SetShowSplash(bool value) {
+  SettingsIni.WriteBool("System", "ShowSplash", value);
+}
+
+void TIniSet::SetTheme(const std::string& themeTemplate) {
+  Theme = themeTemplate;
+  SettingsIni.WriteString("System", "Theme", themeTemplate);
+}
+
+void TIniSet::SetUseRes(const std::string& useRes) {
+  UseRes = useRes;
+  SettingsIni.WriteString("System", "UseRes", useRes);
+}
+
+std::vector<TIniEntry> TIniSet::ReadThemes() const {
+  return SettingsIni.ReadSectionValues("Themes");
+}
+
+std::string TIniSet::ThemeDescription(std::string_view themeTemplate) const {
+  return BarToLineBreaks(LangIni.ReadString("Themes", themeTemplate, ""));
+}
+
+TScreenMode TIniSet::ReadScreenMode() const {
+  const TIniText theme = ThemeIni.ReadText();
+  const auto read = [&](std::string_view key) {
+    const auto v = theme.Find("Screen", key);
+    return v ? StrToIntDef(*v, 0) : 0;
+  };
+  return TScreenMode{read("w"), read("h"), read("bpp"), read("freq")};
+}
+
+std::string TIniSet::Msg(std::string_view key) const {
+  std::string text = LangIni.ReadString("Message", key, "");
+  if (text.empty()) text = "Message: " + std::string(key);
+  return BarToLineBreaks(text);
+}
+
+std::string TIniSet::MsgFmt(std::string_view key, const TFmtArgs& args) const {
+  return FormatText(Msg(key), args);
+}
+
+std::string TIniSet::ThemeFile(std::string_view section, std::string_view fileName) const {
+  const std::string path = ThemeIni.ReadString(section, "Path", "");
+  std::string folder = ThemeFolder;
+  if (!path.empty()) {
+    folder = appFolder_ + SlashPath(path);
+    if (folder.back() != '/') folder += '/';
+  }
+  return folder + SlashPath(fileName);
+}
+
+TIniSet& IniSet() {
+  if (!Global()) throw EHueError("The program settings are not open");
+  return *Global();
+}
+
+bool IniSetExists() {
+  return Global() != nullptr;
+}
+
+void CreateIniSet(const std::string& programFile) {
+  Global() = std::make_unique<TIniSet>(programFile);
+}
+
+void FreeIniSet() {
+  Global().reset();
+}
+
+TTranslateHook IniSetTranslateHook() {
+  return [](const std::string& key) { return IniSetExists() ? IniSet().Msg(key) : key; };
+}
+
+}  // namespace hue

@@ -1,0 +1,139 @@
+// Theme and language configuration: the four ini files of a program, the choice of the theme
+// folder for the screen, message texts by key, and the value syntaxes of theme files.
+//
+// All names are relative to the program folder (the folder of the program file). Stored paths may
+// use "\" or "/" as separator.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "imaging/Basics.h"
+#include "imaging/ErrorReport.h"
+#include "pages/Folders.h"
+#include "pages/IniFile.h"
+#include "pages/ScreenMode.h"
+
+namespace hue {
+
+// The configuration of a running program. Opening never fails: a missing file reads as empty.
+class TIniSet {
+ public:
+  // Opens the files of the given program file (by default the running program): AppIni, then
+  // SettingsIni from its "System" "App", then the theme (LoadTheme), then the language file from
+  // "System" "Lang". Sets ProgramFolder to the program file's folder.
+  explicit TIniSet(const std::string& programFile = ProgramFileName());
+
+  // The program's own ini file: the program file's name with its extension replaced by ".ini".
+  TIniFile AppIni;
+  // The shared settings file: program folder + "System" "App" of AppIni; AppIni's file when empty.
+  TIniFile SettingsIni;
+  // ThemeFolder + "theme.ini"; SettingsIni's file when no theme folder was found.
+  TIniFile ThemeIni;
+  // The program file's name with its extension replaced by "_" + Lang + ".ini"; AppIni's file
+  // when Lang is empty.
+  TIniFile LangIni;
+
+  std::string Theme;        // theme folder template from SettingsIni; may hold "<res>"
+  std::string ThemeFolder;  // full path of the chosen theme folder with a trailing "/"
+  std::string Lang;         // language code from AppIni
+  std::string ThemeDir;     // Theme with "<res>" resolved; empty when no theme was found
+  std::string UseRes;       // resolution choice from SettingsIni, default "Automatic"
+
+  // The program file these files belong to, and its folder with a trailing "/".
+  const std::string& ProgramFile() const { return programFile_; }
+  const std::string& AppFolder() const { return appFolder_; }
+
+  // Reads Theme and UseRes from SettingsIni again and runs ResolveTheme.
+  void LoadTheme();
+  // Computes ThemeDir and ThemeFolder from Theme and UseRes and opens ThemeIni.
+  void ResolveTheme();
+  // The template with every "<res>" replaced by the resolution name of section "ThemeRes" of
+  // SettingsIni that fits the screen best, among the names whose folder holds "theme.ini";
+  // empty when none fits.
+  std::string AutoThemeRes(std::string_view themeTemplate) const;
+  // Opens the language file for Lang.
+  void OpenLangIni();
+
+  // "System" "ShowSplash" of SettingsIni, default true.
+  bool ShowSplash() const;
+  void SetShowSplash(bool value);
+  // Set the field and write it to "System" of SettingsIni (call LoadTheme afterwards).
+  void SetTheme(const std::string& themeTemplate);
+  void SetUseRes(const std::string& useRes);
+
+  // The lines of section "Themes" of SettingsIni: theme template = resolution names.
+  std::vector<TIniEntry> ReadThemes() const;
+  // Section "Themes" of LangIni for the template, with "|" turned into line breaks; empty when
+  // absent.
+  std::string ThemeDescription(std::string_view themeTemplate) const;
+  // Section "Screen" of ThemeIni: "w", "h", "bpp", "freq", each default 0.
+  TScreenMode ReadScreenMode() const;
+
+  // The text of a message key from section "Message" of LangIni; "Message: " + key when it is
+  // missing or empty; every "|" becomes CR LF.
+  std::string Msg(std::string_view key) const;
+  // Msg formatted with the arguments ("%s", "%d", "%%"; see FormatText), never with printf.
+  std::string MsgFmt(std::string_view key, const TFmtArgs& args) const;
+  // Full name of a theme file: the folder is program folder + "Path" of the section in ThemeIni
+  // when that is set, else ThemeFolder.
+  std::string ThemeFile(std::string_view section, std::string_view fileName) const;
+
+ private:
+  std::string programFile_;
+  std::string appFolder_;
+};
+
+// The global configuration, created before the first window and freed after the last.
+// IniSet() throws EHueError when it does not exist.
+TIniSet& IniSet();
+bool IniSetExists();
+void CreateIniSet(const std::string& programFile = ProgramFileName());
+void FreeIniSet();
+// A translation hook that looks message keys up with IniSet().Msg (the key itself while there is
+// no IniSet); the windows install it with SetTranslateHook.
+TTranslateHook IniSetTranslateHook();
+
+// The size of a window's client area, against which negative theme positions count.
+struct TClientSize {
+  int Width = 0;
+  int Height = 0;
+};
+
+// A font as a theme describes it; the user interface turns it into its own font.
+struct TFontDesc {
+  std::string Name = "Sans Serif";
+  int Height = -13;  // negative: character height, positive: cell height, in pixels
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  TColor Color = 0;  // red in the low byte
+  friend bool operator==(const TFontDesc&, const TFontDesc&) = default;
+};
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Keys "x" and "y" (default 0); a negative value counts from the client width or height.
+TPoint ReadThemePoint(const TIniFile& ini, TClientSize client, std::string_view section);
+TPoint ReadThemePoint(const TIniText& ini, TClientSize client, std::string_view section);
+// The point, then "w" and "h" (default 0; a negative value again adds the client width or
+// height): Left = x, Top = y, Right = x + w, Bottom = y + h (kept inside the int range).
+TRect ReadThemeRect(const TIniFile& ini, TClientSize client, std::string_view section);
+TRect ReadThemeRect(const TIniText& ini, TClientSize client, std::string_view section);
+// Keys prefix + "FontName", "FontHeight", "FontBold", "FontColor", each defaulting to the font's
+// current value. The style becomes exactly bold or exactly plain (other styles are dropped).
+void ReadThemeFont(const TIniFile& ini, std::string_view section, std::string_view prefix,
+                   TFontDesc& font);
+void ReadThemeFont(const TIniText& ini, std::string_view section, std::string_view prefix,
+                   TFontDesc& font);
+// AlignFromText of key "align", default "L".
+TAlignment ReadThemeAlign(const TIniFile& ini, std::string_view section);
+TAlignment ReadThemeAlign(const TIniText& ini, std::string_view section);
+// "C" (any letter case) gives centre, "R" right, anything else left.
+TAlignment AlignFromText(std::string_view text);
+// Every "|" replaced by CR LF.
+std::string BarToLineBreaks(std::string_view text);
+
+}  // namespace hue

@@ -1,0 +1,80 @@
+#include "ColorCursor.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+
+#include "CursorTable.h"
+#include "imaging/BmpCodec.h"
+#include "imaging/ColorModel.h"
+#include "imaging/ErrorReport.h"
+#include "imaging/SameColorFill.h"
+#include "pages/Folders.h"
+
+namespace hue {
+
+TColorCursor::~TColorCursor() {
+  if (handle_) ClearAppCursor(CursorId);
+}
+
+void TColorCursor::LoadMask(const std::string& fileName) {
+  CheckFileExists(fileName);
+  MaskBitmap = BmpToSurface1(ReadBmpFile(fileName));
+  MaskWidth = MaskBitmap.Width();
+  MaskHeight = MaskBitmap.Height();
+}
+
+void TColorCursor::LoadColor(const std::string& fileName) {
+  CheckFileExists(fileName);
+  ColorBitmap = BmpToSurface32(ReadBmpFile(fileName));
+  ColorWidth = ColorBitmap.Width();
+  ColorHeight = ColorBitmap.Height();
+  ColorMaster = ColorBitmap;
+}
+
+void TColorCursor::SetHotSpot(TPoint p) {
+  HotSpotX = p.X;
+  HotSpotY = p.Y;
+}
+
+QImage TColorCursor::CursorImage() const {
+  if (MaskWidth != ColorWidth || MaskHeight != ColorHeight) return {};
+  QImage img(ColorWidth, ColorHeight, QImage::Format_ARGB32);
+  for (int y = 0; y < ColorHeight; ++y) {
+    const std::uint32_t* in = ColorBitmap.Row(y);
+    auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < ColorWidth; ++x) {
+      const std::uint32_t rgb = in[x] & 0xFFFFFFu;
+      // A white mask pixel over black lets the screen through; over a colour it would invert
+      // the screen, which a picture cannot do: it is shown in its colour.
+      const bool clear = MaskBitmap.IsWhite(x, y) && rgb == 0;
+      out[x] = clear ? 0u : (0xFF000000u | rgb);
+    }
+  }
+  return img;
+}
+
+void TColorCursor::Build() {
+  if (handle_) {
+    handle_.reset();
+    ClearAppCursor(CursorId);
+  }
+  if (MaskWidth != ColorWidth || MaskHeight != ColorHeight)
+    throw EHueError(FormatText("Error creating cursor %d: Mask/Color not same size (%dx%d / %dx%d)",
+                               {CursorId, MaskWidth, MaskHeight, ColorWidth, ColorHeight}));
+  if (ColorWidth == 0 || ColorHeight == 0)
+    throw EHueError(FormatText("Error creating cursor %d: no picture", {CursorId}));
+  // The hot spot is kept inside the picture, as the platform does.
+  const int hx = std::clamp(HotSpotX, 0, ColorWidth - 1);
+  const int hy = std::clamp(HotSpotY, 0, ColorHeight - 1);
+  handle_ = QCursor(QPixmap::fromImage(CursorImage()), hx, hy);
+  SetAppCursor(CursorId, *handle_);
+}
+
+void TColorCursor::Recolor(TPoint p, TColor color, bool rebuild) {
+  ColorBitmap = ColorMaster;
+  FillSameColor(ColorBitmap, p, ColorToRGB(color));
+  if (rebuild) Build();
+}
+
+}  // namespace hue

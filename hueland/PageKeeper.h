@@ -1,0 +1,105 @@
+// TPageKeeper: everything of the coloring window that leaves the screen. Saving the colored page
+// as a numbered picture, printing it, the parents' password that may guard both, the page's
+// information box, the stay-colored files that keep a page's coloring across page turns and
+// runs, and the steps of closing the window.
+//
+// The window owns the keeper and the page state it reads and writes. Every box shown is a themed
+// box owned by DialogOwner (InfoBox.h), except the password question, which is the desktop's
+// own text-input box with hidden characters. Texts come from the language file by message key.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "imaging/ErrorReport.h"
+#include "imaging/Painter.h"
+#include "pages/PageFile.h"
+
+namespace hue {
+
+// The coloring window's page state, owned by the window, read and written by the keeper.
+struct TPageState {
+  TWBGraphic* Graphic = nullptr;                    // the page shown; null before the first
+  std::vector<std::string>* CatalogList = nullptr;  // the catalog entries, in catalog order
+  int PageIndex = -1;                               // index into CatalogList; -1 for none
+  bool PaintChanged = false;    // the child colored the page since it was shown or cleaned
+  bool OutlineChanged = false;  // the child changed the lines (marker, eraser, undo)
+};
+
+// Asks for a password: shows a box with the caption and prompt and returns what was typed; the
+// empty text for Cancel. The typed characters are hidden.
+using TPasswordBox =
+    std::function<std::string(const std::string& caption, const std::string& prompt)>;
+
+// The desktop's text-input box in password mode, owned by DialogOwner.
+std::string ShowPasswordBox(const std::string& caption, const std::string& prompt);
+
+class TPageKeeper {
+ public:
+  // Both must outlive the keeper.
+  TPageKeeper(TPainter& painter, TPageState& state);
+
+  // Asks for the parents' password until the answer is right or empty (Cancel gives the empty
+  // answer). True when it was right. The stored password may be a hash or a plain value typed
+  // into the settings file by hand (PasswordMatches); with none stored, the empty answer is right.
+  bool AskPassword();
+  // A themed box: the caption is the text of captionKey, the text that of textKey formatted
+  // with args.
+  void ShowMessageBox(const std::string& captionKey, const std::string& textKey,
+                      const TFmtArgs& args);
+
+  // Writes the painter's colored picture to the first free numbered file of the page in the save
+  // folder (GIF, or BMP when "SaveMode" is 1), after the password when "PasswordSave" is set, and
+  // confirms it when "ShowSaveDlg" is set. Changes no flag and no stay-colored file. Does nothing
+  // without a page. Write errors propagate.
+  void SavePicture();
+  // Prints the paint layer with the page title as job title, after the password when
+  // "PasswordPrint" is set. With "ShowPrintDlg" a modeless box says so while printing and then
+  // waits for OK, unless OK was already pressed. Without a printer a themed box says so. The box
+  // is freed on every path; printing errors propagate.
+  void PrintPicture();
+  // The page's title, description and author ("msgAnon" when blank) in a themed box.
+  void ShowPageInfo();
+
+  // Paint and outline stay-colored files of catalog entry index; empty paths when the entry
+  // would lead outside the save folder (absolute, "..", not a plain catalog entry) or the index
+  // is out of range.
+  std::pair<std::filesystem::path, std::filesystem::path> StayFileNames(int index) const;
+  // Before leaving a page: with a page shown, PaintChanged set and "StayColored" not 0, writes
+  // the paint file, and the outline file too when OutlineChanged is set. Flags stay as they are.
+  void SaveStayColored();
+  // After showing a page: with "StayColored" not 0, loads the outline file, then the paint file,
+  // each only when it exists. A file that cannot be read is left alone and the page shows as it
+  // is without it.
+  void RestoreStayColored();
+  // After the page was washed clean: deletes the page's stay-colored files where they exist and
+  // clears both change flags.
+  void ClearStayColored();
+  // The window asks to close: true when the child answered Yes. Then the stay-colored files are
+  // dealt with by "StayColored" (1 deletes those of every catalog entry, 2 saves the page's),
+  // the page shown is remembered as "CurrentPicture" and the closing box is shown. No changes
+  // anything.
+  bool CloseQuery();
+  // The closing box from the language file's section "ExitDlg" ("Title", "Description" with "|"
+  // as line breaks, "Site" shown as a link when it is a web address; no site by default).
+  void ShowExitDialog();
+
+  // Set by the window: hides its tooltip before a box is shown.
+  std::function<void()> HideHint;
+  // The password question; tests replace it to answer.
+  TPasswordBox PasswordBox = ShowPasswordBox;
+
+ private:
+  void DoHideHint() const;
+  void PrintWithDevice(IPrintDevice& device);
+  void DeleteStayFiles(int index) const;
+
+  TPainter& painter_;
+  TPageState& state_;
+  bool busy_ = false;  // saving or printing runs: a second request meanwhile is ignored
+};
+
+}  // namespace hue

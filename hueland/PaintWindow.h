@@ -1,0 +1,212 @@
+// TfrmPaint: the coloring window.
+//
+// One coloring page of the catalog at a time in a painter canvas inside a scroll box centred in
+// the theme's page area, a palette of ready colours and a mixer in which the child mixes colours
+// with a dropper, 25 command hot spots and a keyboard table that lets the whole window be used
+// without a mouse. Saving, printing, the stay-colored files and closing belong to TPageKeeper;
+// pointers and sounds to TPaintCursors and TSoundEffects. The window finishes its start-up once
+// its event loop runs (a queued call), so that the first page is chosen with the window on
+// screen.
+//
+// A command that meets a missing page ends silently (EAbort); every entry point of the window
+// (start-up, hot spots, keys, blob clicks) ends such a command and stays usable.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ThemeWindow.h"
+#include "hueland/PageKeeper.h"
+#include "hueland/PaintCursors.h"
+#include "hueland/SoundEffects.h"
+#include "imaging/Palette.h"
+#include "pages/PageFile.h"
+
+class QScrollArea;
+
+namespace hue {
+
+class TPainterWidget;
+class TPaintBlobs;
+class TTaskbarGuard;
+
+// The hot spot ids of the window's commands, in table order.
+enum TPaintCommand : int {
+  pcStop = 0,
+  pcPrevPic,
+  pcNextPic,
+  pcPrevPal,
+  pcNextPal,
+  pcSave,
+  pcPrint,
+  pcInfo,
+  pcUndo,
+  pcZoomOut,
+  pcZoomIn,
+  pcSize0,      // ids 11 to 17: "Size0" to "Size6"
+  pcFill = 18,  // ids 18 to 24: the tools in TPaintMode order
+  pcTap = 24,
+};
+inline constexpr int kPaintCommandCount = 25;
+// The element suffixes of the commands, by id.
+extern const char* const kPaintCommandNames[kPaintCommandCount];
+
+class TfrmPaint : public TfrmBaseGfx {
+  Q_OBJECT
+
+ public:
+  explicit TfrmPaint(QWidget* owner);
+  ~TfrmPaint() override;
+
+  // Installs this window as the one the start screen's "Play" opens.
+  static void Install();
+
+  // --- Pages ----------------------------------------------------------------------------
+  // Shows catalog entry Index (wrapped: below 0 the last, at or past the count the first). A
+  // missing page is reported, removed from the catalog for good, the entry that takes its place
+  // is shown, and the command ends with EAbort.
+  void GoToPage(int index);
+  void MovePage(int delta) { GoToPage(state_.PageIndex + delta); }
+  void RemoveMissingPage();
+  // The position of the remembered page ("CurrentPicture") in the catalog; 0 when absent.
+  int CurrentPictureIndex() const;
+  // Sizes the scroll box to the painter (cut to the page area, with scroll bars where it does
+  // not fit) and centres it in the page area.
+  void LayoutPainter();
+  void UndoPaint();
+  void ZoomIn();
+  void ZoomOut();
+
+  // --- Keyboard -------------------------------------------------------------------------
+  // Moves the pointer by (DX, DY) steps of 1 pixel (8 when Fast) and remembers the direction.
+  void KeyMoveMouse(int dx, int dy, bool fast);
+  // A left button press (Down) or release at the pointer, delivered to the widget under it.
+  void SendMouseButton(bool down);
+
+  // --- Colours and tools ----------------------------------------------------------------
+  void SelectPalette(int index);
+  void SelectColorSlot(int index);
+  void PickUpPaint(TColor c);
+  void SetDropper(int level, TColor color);
+  // Spot may be null (no size shown).
+  void SelectSizeSpot(THotSpot* spot);
+  void NextPaintMode();
+  void SetCursor(int index);
+  void PaletteClickIndex(int index);
+  void MixerClickIndex(int index);
+
+  // --- Accessors for tests and for the helpers ------------------------------------------
+  TPainter& Painter();
+  TPainterWidget& PainterWidget() { return *painterWidget_; }
+  QScrollArea& ScrollBox() { return *sbPainter_; }
+  TPaintBlobs& Palette() { return *palette_; }
+  TPaintBlobs& Mixer() { return *mixer_; }
+  TPaintPalettes& Palettes() { return *palettes_; }
+  TSoundEffects& Sounds() { return sounds_; }
+  TPaintCursors& Cursors() { return cursors_; }
+  TPageKeeper& Keeper() { return *keeper_; }
+  const TWBGraphic& Graphic() const { return graphic_; }
+  const std::vector<std::string>& CatalogList() const { return catalog_; }
+  TTextArea& TitleArea() { return *titleArea_; }
+  TTextArea& AuthorArea() { return *authorArea_; }
+  TRect PageRect() const { return pageRect_; }
+  int PageIndex() const { return state_.PageIndex; }
+  int PaletteIndex() const { return paletteIndex_; }
+  int ColorSlot() const { return colorSlot_; }
+  int PalSize() const { return palSize_; }
+  int MixSize() const { return mixSize_; }
+  int DropperLevel() const { return dropperLevel_; }
+  TColor DropperColor() const { return dropperColor_; }
+  int DropperCursor() const { return dropperCursor_; }
+  bool PaintChanged() const { return state_.PaintChanged; }
+  bool OutlineChanged() const { return state_.OutlineChanged; }
+  bool Ready() const { return ready_; }
+  bool SpaceDown() const { return spaceDown_; }
+  THotSpot* BrushSizeSpot() const { return brushSizeSpot_; }
+  THotSpot* MarkerSizeSpot() const { return markerSizeSpot_; }
+  THotSpot* EraserSizeSpot() const { return eraserSizeSpot_; }
+
+  // The start-up steps that follow construction (normally run by the queued call).
+  void Startup();
+  void HotSpotClick(THotSpot& spot) override;
+  // Off a hot spot the window shows the theme's arrow, not the platform's.
+  void SetHandCursor(bool hand) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Construction steps.
+  void CreateCommandSpots();
+  void SetUpBlobs(TPaintBlobs& blobs, const std::string& picture, const std::string& element);
+  void ConnectPainter();
+  void PlaceControls();
+  void RunHotSpotCommand(int id);
+
+  // Page steps.
+  void ShowMissingPage(const std::string& entry);
+  void LoadPage(const std::string& fileName);
+  void HidePage();
+  void ZoomTo(int scale);
+
+  // Keyboard: true when the key belongs to the table.
+  bool FormKeyDown(QKeyEvent* e);
+  bool FormKeyUp(QKeyEvent* e);
+  // MixMode: over, darken, lighten, over again.
+  void NextMixMode();
+
+  // Painter events.
+  void PainterClickAt(const TPoint& pt);
+  void PainterSetPaintColor(TColor color);
+  void PainterSetPaintMode(TPaintMode mode);
+  void PainterMouseUp();
+
+  void Play(TSoundEffect e) { sounds_.Play(e); }
+  void NudgePointer();
+  // The colour cursor index of a tool.
+  int ToolCursor(TPaintMode mode) const;
+
+  TWBGraphic graphic_;
+  std::vector<std::string> catalog_;
+  TPageState state_;
+  std::unique_ptr<TPaintPalettes> palettes_;
+  TPaintCursors cursors_;
+  TSoundEffects sounds_;
+
+  // Child widgets (Qt owns them).
+  QScrollArea* sbPainter_ = nullptr;
+  TPainterWidget* painterWidget_ = nullptr;
+  TPaintBlobs* palette_ = nullptr;
+  TPaintBlobs* mixer_ = nullptr;
+
+  std::unique_ptr<TPageKeeper> keeper_;
+  TTextArea* titleArea_ = nullptr;
+  TTextArea* authorArea_ = nullptr;
+  TRect pageRect_;
+  TPoint palettePos_, mixerPos_;
+  int palSize_ = 20;
+  int mixSize_ = 8;
+  int paletteIndex_ = 0;
+  int colorSlot_ = -1;
+  bool ready_ = false;
+  int keyMoveX_ = 0;
+  int keyMoveY_ = 0;
+  int dropperLevel_ = 0;
+  TColor dropperColor_ = clNoColor;
+  int dropperCursor_ = 3;
+  THotSpot* brushSizeSpot_ = nullptr;
+  THotSpot* markerSizeSpot_ = nullptr;
+  THotSpot* eraserSizeSpot_ = nullptr;
+  bool spaceDown_ = false;
+  QPointer<QWidget> pressTarget_;  // the widget the simulated press went to
+
+  // Last member: restores the window from full screen before anything else goes.
+  std::unique_ptr<TTaskbarGuard> taskbarGuard_;
+};
+
+}  // namespace hue

@@ -1,0 +1,78 @@
+#include "PointerTracker.h"
+
+namespace hue {
+
+TPoint HintPosition(const TRect& element, int hintWidth, int hintHeight, int windowHeight) {
+  const int left = (element.Left + element.Right - hintWidth) / 2;
+  const int centre = (element.Top + element.Bottom) / 2;
+  const int top = centre > windowHeight / 2 ? element.Top - hintHeight - 4 : element.Bottom + 2;
+  return {left, top};
+}
+
+void TGfxTracker::ShowHint(const void* owner, const std::string& text, const TRect& r) {
+  if (text.empty()) return;
+  hintOwner_ = owner;
+  host_.ShowHintFor(text, r);
+}
+
+THotSpot* TGfxTracker::MouseDown(TPoint pt) {
+  MouseMove(pt);
+  THotSpot* spot = spots_.HotSpotAt(pt.X, pt.Y);
+  if (spot) spot->SetState(THotSpot::kPressed);
+  return spot;
+}
+
+void TGfxTracker::MouseMove(TPoint pt) {
+  THotSpot* spot = spots_.HotSpotAt(pt.X, pt.Y);
+  TTextArea* area = areas_.AreaAt(pt.X, pt.Y);
+  if (hoverSpot_ != spot) {
+    if (hoverSpot_) hoverSpot_->SetState(THotSpot::kNormal);
+    if (spot) {
+      spot->SetState(THotSpot::kHighlighted);
+      ShowHint(spot, spot->Hint, spot->BoundsRect());
+    }
+  }
+  if (hoverArea_ != area) {
+    if (hoverArea_) hoverArea_->SetHighlighted(false);
+    if (area) {
+      if (area->IsLink()) area->SetHighlighted(true);
+      ShowHint(area, area->Hint, area->Rect);
+    }
+  }
+  hoverSpot_ = spot;
+  hoverArea_ = area;
+  // A tooltip stays only while its element is under the pointer.
+  if (!spot && !area) {
+    hintOwner_ = nullptr;
+    host_.HideHint();
+  } else if (hintOwner_ && hintOwner_ != spot && hintOwner_ != area) {
+    hintOwner_ = nullptr;
+    host_.HideHint();
+  }
+  host_.SetHandCursor(spot != nullptr || (area && area->IsLink()));
+}
+
+void TGfxTracker::MouseUp(TPoint pt) {
+  THotSpot* spot = spots_.HotSpotAt(pt.X, pt.Y);
+  if (spot && spot == hoverSpot_ && spot->State == THotSpot::kPressed) {
+    spot->SetState(THotSpot::kHighlighted);
+    spot->Click();
+  }
+  TTextArea* area = areas_.AreaAt(pt.X, pt.Y);
+  if (area && area == hoverArea_) area->Click();
+}
+
+bool TGfxTracker::KeyPress(char32_t ch) {
+  bool clicked = false;
+  if (THotSpot* spot = spots_.ByKey(ch)) {
+    spot->Click();
+    clicked = true;
+  }
+  if (TTextArea* area = areas_.ByKey(ch)) {
+    area->Click();
+    clicked = true;
+  }
+  return clicked;
+}
+
+}  // namespace hue

@@ -1,0 +1,44 @@
+#include "ThemeDialog.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace hue {
+
+TfrmGraphicDlg::TfrmGraphicDlg(QWidget* owner, const std::string& formName)
+    : TfrmBaseGfx(owner, formName) {
+  QFont f = font();
+  SetFontHeight(f, -21);
+  setFont(f);
+}
+
+void TfrmGraphicDlg::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && DefaultSpot) {
+    e->accept();
+    DefaultSpot->Click();
+    return;
+  }
+  TfrmBaseGfx::keyPressEvent(e);
+}
+
+void TfrmGraphicDlg::showEvent(QShowEvent* e) {
+  if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) PlaceWindow();
+  TfrmBaseGfx::showEvent(e);
+}
+
+void TfrmGraphicDlg::PlaceWindow() {
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->isVisible())
+    move(owner->frameGeometry().center() - rect().center());
+  else
+    CenterOnScreen();
+}
+
+void TfrmGraphicDlg::CenterOnScreen() {
+  const QScreen* scr = screen();
+  if (!scr) return;
+  move(scr->geometry().center() - rect().center());
+}
+
+}  // namespace hue
