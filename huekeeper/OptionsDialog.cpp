@@ -257,7 +257,9 @@ void TfrmWBOpt::UpdatePasswordNote() {
   QString note;
   switch (model_.PasswordChange()) {
     case TPasswordChange::Set:
-      note = QStringLiteral("The new password is set when you press OK.");
+      note = model_.NewPasswordRepeated()
+                 ? QStringLiteral("The new password is set when you press OK.")
+                 : QStringLiteral("Type the new password once more in the second box.");
       break;
     case TPasswordChange::Remove:
       note = QStringLiteral("The password is removed when you press OK.");

@@ -1,6 +1,7 @@
 #include "huekeeper/PaletteEditor.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -36,6 +37,24 @@ TWBitBtn* ArrowButton(const char* caption, QStyle::StandardPixmap arrow, QWidget
   return button;
 }
 
+// A strip of the palette's colours beside its name in the list.
+constexpr QSize kSwatchSize(80, 14);
+
+QIcon SwatchIcon(const TPaintPalette& palette) {
+  QPixmap strip(kSwatchSize);
+  strip.fill(Qt::white);
+  QPainter p(&strip);
+  const int n = palette.Count();
+  for (int i = 0; i < n; ++i) {
+    const int left = i * kSwatchSize.width() / n;
+    const int right = (i + 1) * kSwatchSize.width() / n;
+    p.fillRect(left, 0, right - left, kSwatchSize.height(), ToQColor(palette.Colors(i)));
+  }
+  p.setPen(QColor(0, 0, 0, 96));
+  p.drawRect(strip.rect().adjusted(0, 0, -1, -1));
+  return QIcon(strip);
+}
+
 }  // namespace
 
 TfrmPalettes::TfrmPalettes(QWidget* parent)
@@ -49,6 +68,7 @@ TfrmPalettes::TfrmPalettes(QWidget* parent)
   BuildLayout();
   ConnectControls();
   grdPalette->SetCellCount(model_->PaletteSize());
+  grdScroll->setMaximumHeight(grdPalette->height() + 2 * grdScroll->frameWidth());
   RefreshPalettes(0);
 }
 
@@ -61,7 +81,9 @@ void TfrmPalettes::BuildLayout() {
   QPalette listPal = lbPalettes->palette();
   listPal.setColor(QPalette::Text, QColor(0, 128, 0));
   lbPalettes->setPalette(listPal);
-  lbPalettes->setMinimumSize(180, 240);
+  lbPalettes->setMinimumSize(240, 240);
+  lbPalettes->setIconSize(kSwatchSize);
+  lbPalettes->setSpacing(1);
   lblCatalog->setBuddy(lbPalettes);
 
   btnCopy = CommandButton("&Copy", this);
@@ -86,7 +108,7 @@ void TfrmPalettes::BuildLayout() {
   grdScroll = new QScrollArea(this);
   grdScroll->setWidget(grdPalette);
   grdScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grdScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grdScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grdScroll->setFixedWidth(TPaletteGrid::kCellWidth + 2 * grdScroll->frameWidth() +
                            grdScroll->verticalScrollBar()->sizeHint().width());
   grdScroll->setFocusProxy(grdPalette);
@@ -95,6 +117,7 @@ void TfrmPalettes::BuildLayout() {
   auto* colors = new QVBoxLayout;
   colors->addWidget(colorsLabel);
   colors->addWidget(grdScroll, 1);
+  colors->addStretch();
 
   auto* list = new QVBoxLayout;
   list->addWidget(lblCatalog);
@@ -144,7 +167,7 @@ void TfrmPalettes::ConnectControls() {
           [this](int cell) { model_->SetCurrentCell(cell); });
   connect(grdPalette, &TPaletteGrid::colorMoved, this, [this](int from, int to) {
     RunSafely([&] {
-      if (model_->MoveColor(from, to)) grdPalette->update();
+      if (model_->MoveColor(from, to)) ColorsChanged();
     });
   });
   // While the grid has the focus Enter edits the colour, so OK is not the default button.
@@ -160,12 +183,22 @@ void TfrmPalettes::RefreshPalettes(int index) {
     for (size_t i = 0; i < names.size(); ++i) {
       auto* item = new QListWidgetItem(QString::fromStdString(names[i]), lbPalettes);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(model_->Palettes().Items(static_cast<int>(i)).Enabled() ? Qt::Checked
-                                                                                  : Qt::Unchecked);
+      const TPaintPalette& palette = model_->Palettes().Items(static_cast<int>(i));
+      item->setCheckState(palette.Enabled() ? Qt::Checked : Qt::Unchecked);
+      item->setIcon(SwatchIcon(palette));
     }
     lbPalettes->setCurrentRow(index >= 0 && index < lbPalettes->count() ? index : -1);
   }
   SelectPalette(lbPalettes->currentRow());
+}
+
+void TfrmPalettes::ColorsChanged() {
+  grdPalette->update();
+  const int row = model_->CurrentIndex();
+  if (QListWidgetItem* item = lbPalettes->item(row)) {
+    const QSignalBlocker block(lbPalettes);
+    item->setIcon(SwatchIcon(*model_->Palette()));
+  }
 }
 
 void TfrmPalettes::SelectPalette(int index) {
@@ -237,7 +270,7 @@ void TfrmPalettes::AdjustColors() {
   TfrmColorAdjust dialog(this);
   if (Dialogs().Exec(dialog) != QDialog::Accepted) return;
   model_->Adjust(dialog.Adjustment());
-  grdPalette->update();
+  ColorsChanged();
 }
 
 void TfrmPalettes::EditCurrentColor() {
@@ -247,7 +280,7 @@ void TfrmPalettes::EditCurrentColor() {
       Dialogs().ChooseColor(QStringLiteral("Palette Color"), ToQColor(model_->CellColor(cell)));
   if (!chosen || !chosen->isValid()) return;
   model_->SetCellColor(cell, FromQColor(*chosen));
-  grdPalette->update();
+  ColorsChanged();
 }
 
 void TfrmPalettes::SavePalettes() {

@@ -61,6 +61,8 @@ class TfrmPalettes : public QDialog {
   void BuildLayout();
   void ConnectControls();
   void SelectPalette(int index);
+  // The grid and the current palette's swatch show changed colours.
+  void ColorsChanged();
   void UpdateButtons();
   // Asks for a palette name and hands it to `use`; a name `use` refuses (its message shown) is
   // asked for again. False when the prompt was cancelled.
