@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "huekeeper/DialogGuard.h"
 #include "huekeeper/DialogSeam.h"
 #include "huekeeper/Messages.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 
@@ -63,15 +63,15 @@ TfrmWBOpt::TfrmWBOpt(QWidget* parent) : QDialog(parent) {
   all->addLayout(buttons);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(btnOK, &QPushButton::clicked, this, SafeSlot([this] { SaveOptions(); }));
-  connect(btnReset, &QPushButton::clicked, this, SafeSlot([this] { ResetOptions(); }));
-  connect(btnRemovePassword, &QPushButton::clicked, this, SafeSlot([this] { RemovePassword(); }));
+  connect(btnOK, &QPushButton::clicked, this, Guarded([this] { SaveOptions(); }));
+  connect(btnReset, &QPushButton::clicked, this, Guarded([this] { ResetOptions(); }));
+  connect(btnRemovePassword, &QPushButton::clicked, this, Guarded([this] { RemovePassword(); }));
   for (QLineEdit* box : {edtParentPass, edtParentPassRepeat})
-    connect(box, &QLineEdit::textChanged, this, [this] {
-      model_.SetNewPassword(edtParentPass->text().toStdString(),
-                            edtParentPassRepeat->text().toStdString());
-      UpdatePasswordNote();
-    });
+    connect(box, &QLineEdit::textChanged, this, Guarded([this] {
+              model_.SetNewPassword(edtParentPass->text().toStdString(),
+                                    edtParentPassRepeat->text().toStdString());
+              UpdatePasswordNote();
+            }));
   const struct {
     QPushButton* button;
     const char* prompt;
@@ -82,9 +82,9 @@ TfrmWBOpt::TfrmWBOpt(QWidget* parent) : QDialog(parent) {
                 {btnExport, "msgExportPath", edtExport}};
   for (const auto& b : browse)
     connect(b.button, &QPushButton::clicked, this,
-            SafeSlot([this, b] { BrowseForPath(b.prompt, b.box); }));
+            Guarded([this, b] { BrowseForPath(b.prompt, b.box); }));
 
-  RunSafely([this] { model_.Load(); });
+  GuardEntry([this] { model_.Load(); });
   LoadOptions();
 }
 

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "huekeeper/ColorAdjustDialog.h"
-#include "huekeeper/DialogGuard.h"
 #include "huekeeper/DialogSeam.h"
 #include "huekeeper/Messages.h"
 #include "imaging/ColorModel.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 
@@ -144,35 +144,31 @@ void TfrmPalettes::BuildLayout() {
 
 void TfrmPalettes::ConnectControls() {
   connect(lbPalettes, &QListWidget::currentRowChanged, this,
-          SafeSlot([this] { SelectPalette(lbPalettes->currentRow()); }));
-  connect(lbPalettes, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    RunSafely([&] {
-      // lbPalettesClickCheck: the entry becomes current and the palette takes its mark.
-      const int row = lbPalettes->row(item);
-      model_->SetChecked(row, item->checkState() == Qt::Checked);
-      if (lbPalettes->currentRow() != row) lbPalettes->setCurrentRow(row);
-    });
-  });
-  connect(btnNew, &QPushButton::clicked, this, SafeSlot([this] { NewPalette(-1); }));
+          Guarded([this] { SelectPalette(lbPalettes->currentRow()); }));
+  connect(lbPalettes, &QListWidget::itemChanged, this, Guarded([this](QListWidgetItem* item) {
+            // lbPalettesClickCheck: the entry becomes current and the palette takes its mark.
+            const int row = lbPalettes->row(item);
+            model_->SetChecked(row, item->checkState() == Qt::Checked);
+            if (lbPalettes->currentRow() != row) lbPalettes->setCurrentRow(row);
+          }));
+  connect(btnNew, &QPushButton::clicked, this, Guarded([this] { NewPalette(-1); }));
   connect(btnCopy, &QPushButton::clicked, this,
-          SafeSlot([this] { NewPalette(model_->CurrentIndex()); }));
-  connect(btnRename, &QPushButton::clicked, this, SafeSlot([this] { RenamePalette(); }));
-  connect(btnDelete, &QPushButton::clicked, this, SafeSlot([this] { DeletePalette(); }));
-  connect(btnUp, &QPushButton::clicked, this, SafeSlot([this] { MovePaletteUp(); }));
-  connect(btnDown, &QPushButton::clicked, this, SafeSlot([this] { MovePaletteDown(); }));
-  connect(btnAdjust, &QPushButton::clicked, this, SafeSlot([this] { AdjustColors(); }));
-  connect(btnOK, &QPushButton::clicked, this, SafeSlot([this] { SavePalettes(); }));
-  connect(grdPalette, &TPaletteGrid::editRequested, this, SafeSlot([this] { EditCurrentColor(); }));
+          Guarded([this] { NewPalette(model_->CurrentIndex()); }));
+  connect(btnRename, &QPushButton::clicked, this, Guarded([this] { RenamePalette(); }));
+  connect(btnDelete, &QPushButton::clicked, this, Guarded([this] { DeletePalette(); }));
+  connect(btnUp, &QPushButton::clicked, this, Guarded([this] { MovePaletteUp(); }));
+  connect(btnDown, &QPushButton::clicked, this, Guarded([this] { MovePaletteDown(); }));
+  connect(btnAdjust, &QPushButton::clicked, this, Guarded([this] { AdjustColors(); }));
+  connect(btnOK, &QPushButton::clicked, this, Guarded([this] { SavePalettes(); }));
+  connect(grdPalette, &TPaletteGrid::editRequested, this, Guarded([this] { EditCurrentColor(); }));
   connect(grdPalette, &TPaletteGrid::currentCellChanged, this,
-          [this](int cell) { model_->SetCurrentCell(cell); });
-  connect(grdPalette, &TPaletteGrid::colorMoved, this, [this](int from, int to) {
-    RunSafely([&] {
-      if (model_->MoveColor(from, to)) ColorsChanged();
-    });
-  });
+          Guarded([this](int cell) { model_->SetCurrentCell(cell); }));
+  connect(grdPalette, &TPaletteGrid::colorMoved, this, Guarded([this](int from, int to) {
+            if (model_->MoveColor(from, to)) ColorsChanged();
+          }));
   // While the grid has the focus Enter edits the colour, so OK is not the default button.
   connect(grdPalette, &TPaletteGrid::focusChanged, this,
-          [this](bool focused) { btnOK->setDefault(!focused); });
+          Guarded([this](bool focused) { btnOK->setDefault(!focused); }));
 }
 
 void TfrmPalettes::RefreshPalettes(int index) {
@@ -226,7 +222,7 @@ bool TfrmPalettes::AskName(const char* captionKey, const char* promptKey, const 
     if (!answer) return false;
     text = answer->trimmed();
     // A refused name was explained by its message; the prompt comes back with it to correct.
-    if (RunSafely([&] { use(text.toStdString()); })) return true;
+    if (GuardEntry([&] { use(text.toStdString()); })) return true;
   }
 }
 

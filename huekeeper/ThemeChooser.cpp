@@ -4,10 +4,10 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "huekeeper/DialogGuard.h"
 #include "huekeeper/DialogSeam.h"
 #include "imaging/FileIO.h"
 #include "imaging/JpegCodec.h"
+#include "ui/EntryGuard.h"
 #include "ui/PlatformQt.h"
 
 namespace hue {
@@ -79,12 +79,12 @@ TfrmWBTheme::TfrmWBTheme(QWidget* parent) : QDialog(parent) {
   setFixedSize(540, 400);
 
   connect(lbThemes, &QListWidget::currentRowChanged, this,
-          [this](int row) { RunSafely([&] { ShowTheme(row); }); });
+          Guarded([this](int row) { ShowTheme(row); }));
   connect(themeRes, &QButtonGroup::idClicked, this,
-          [this](int id) { choice_.ClickResolution(id); });
-  connect(btnOK, &QPushButton::clicked, this, SafeSlot([this] { ApplyTheme(); }));
+          Guarded([this](int id) { choice_.ClickResolution(id); }));
+  connect(btnOK, &QPushButton::clicked, this, Guarded([this] { ApplyTheme(); }));
 
-  RunSafely([this] { choice_.Load(); });
+  GuardEntry([this] { choice_.Load(); });
   {
     const QSignalBlocker block(lbThemes);
     for (int i = 0; i < choice_.Count(); ++i)

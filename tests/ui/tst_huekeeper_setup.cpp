@@ -10,6 +10,7 @@
 #include <map>
 
 #include "KeeperTestFolder.h"
+#include "SafeTestMain.h"
 #include "huekeeper/ColorAdjustDialog.h"
 #include "huekeeper/Messages.h"
 #include "huekeeper/OptionsDialog.h"
@@ -441,5 +442,5 @@ void TestHuekeeperSetup::mainWindowOpensTheDialogs() {
   KEEPER_VERIFY_DIALOGS(f);
 }
 
-QTEST_MAIN(TestHuekeeperSetup)
+HUE_TEST_MAIN(TestHuekeeperSetup)
 #include "tst_huekeeper_setup.moc"
