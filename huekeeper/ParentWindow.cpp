@@ -21,8 +21,8 @@
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
 #include "pages/VersionInfo.h"
+#include "ui/EntryGuard.h"
 #include "ui/PainterWidget.h"
-#include "ui/SafeApplication.h"
 
 namespace hue {
 namespace {
@@ -127,7 +127,7 @@ void TfrmParent::BuildPanels() {
   redStart_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   redStart_->document()->setDocumentMargin(16);
   connect(redStart_, &QTextBrowser::anchorClicked, this,
-          [](const QUrl& url) { OpenDocument(url.toString().toStdString()); });
+          Guarded([](const QUrl& url) { OpenDocument(url.toString().toStdString()); }));
   auto* startLayout = new QVBoxLayout(pnlStart_);
   startLayout->setContentsMargins(0, 0, 0, 0);
   startLayout->addWidget(redStart_);
@@ -224,12 +224,8 @@ QAction* TfrmParent::AddCommand(const TCommand& c, std::function<void()> handler
 }
 
 void TfrmParent::RunCommand(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    TSafeApplication::ReportCurrentException();
-  }
-  actmUpdate();
+  GuardEntry(handler);
+  GuardEntry([this] { actmUpdate(); });
 }
 
 TDocState TfrmParent::DocState() const {

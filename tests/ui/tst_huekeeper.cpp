@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "KeeperTestFolder.h"
+#include "SafeTestMain.h"
 #include "huekeeper/EditToolBar.h"
 #include "imaging/PictureEdits.h"
 
@@ -487,5 +488,5 @@ void TestHuekeeper::welcomePanelAndHelp() {
   KEEPER_VERIFY_DIALOGS(folder);
 }
 
-QTEST_MAIN(TestHuekeeper)
+HUE_TEST_MAIN(TestHuekeeper)
 #include "tst_huekeeper.moc"
