@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "pages/DataPlaces.h"
 #include "pages/Folders.h"
@@ -115,6 +116,12 @@ void TWBIni::LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const {
 
 void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
   SavePaletteList(Settings(), PaletteRoot(), palettes);
+}
+
+void TWBIni::RemovePaletteFile(const std::string& name) {
+  if (!IsValidPaletteName(name)) return;
+  std::error_code ec;
+  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
 }
 
 int TWBParentIni::Threshold() const {

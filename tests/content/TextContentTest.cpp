@@ -50,6 +50,7 @@ const struct {
                    "msgSavePath",       "msgImportPath",    "msgExportPath",    "msgResetOptions",
                    "capNewPalette",     "msgNewPalette",    "capRenamePalette", "msgRenamePalette",
                    "msgDeletePalette"}},
+    {"Huekeeper", {"errPaletteNoName", "errPaletteName", "errPasswordRepeat"}},
 };
 
 TEST(LanguageFiles, EveryMessageKeyHasAText) {
