@@ -121,7 +121,7 @@ void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
 void TWBIni::RemovePaletteFile(const std::string& name) {
   if (!IsValidPaletteName(name)) return;
   std::error_code ec;
-  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
+  std::filesystem::remove(PaletteFileName(PaletteRoot(), name), ec);
 }
 
 int TWBParentIni::Threshold() const {
