@@ -1,7 +1,9 @@
 #include "pages/SettingsStore.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "pages/Folders.h"
 #include "pages/PaletteFiles.h"
@@ -62,9 +64,17 @@ TIniFile& TWBIni::Settings() {
 }
 
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
-  std::string folder = Read(s);
-  if (Trim(folder).empty()) folder = s.Default;
-  folder = ExpandFolders(folder);
+  std::string folder = Settings().ReadString(s.Section, s.Key, "");
+  if (Trim(folder).empty()) {
+    folder = ExpandFolders(std::string(s.Default));
+    const std::string earlier =
+        ReplaceTextIgnoreCase(folder, kDefaultFolderName, kEarlierDefaultFolderName);
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::is_directory(earlier, ec))
+      folder = earlier;
+  } else {
+    folder = ExpandFolders(folder);
+  }
   std::replace(folder.begin(), folder.end(), '\\', '/');
   if (folder.back() != '/') folder += '/';
   return folder;
@@ -100,7 +110,9 @@ bool TWBIni::InCatalog(std::string_view name) const {
 }
 
 std::string TWBIni::CurrentPicture() const {
-  return ReadUserString(kUserKeyPath, kCurrentPictureValue);
+  std::string name = ReadUserString(kUserKeyPath, kCurrentPictureValue);
+  if (name.empty()) name = ReadUserString(kEarlierUserKeyPath, kCurrentPictureValue);
+  return name;
 }
 
 void TWBIni::SetCurrentPicture(std::string_view name) {

@@ -140,12 +140,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, WBStoredValueTest,
 
 TEST_F(WBCommonTest, WithoutSettingsTheFoldersAreTheDefaultsExpanded) {
   TWBIni& ini = WBIni();
-  EXPECT_EQ(ini.RawCatalogPath(), "[MyPicturesFolder]/Wobin Coloring/catalog/");
-  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Wobin Coloring/catalog/");
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
-  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Wobin Coloring/import/");
-  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Wobin Coloring/export/");
+  EXPECT_EQ(ini.RawCatalogPath(), "[MyPicturesFolder]/Hueland/catalog/");
+  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Hueland/catalog/");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
+  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
+  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Hueland/export/");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini")) << "reading writes nothing";
+}
+
+// A child's pictures in the folder an earlier version used by default stay found while the new
+// default folder does not exist; once it exists, it wins.
+TEST_F(WBCommonTest, UnsetFoldersKeepTheEarlierDefaultFolderWhileItAloneExists) {
+  std::filesystem::create_directories(Pictures() + "/Wobin Coloring/saved");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
+  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Hueland/export/") << "no earlier folder there";
+  std::filesystem::create_directories(Pictures() + "/Hueland/saved");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
 }
 
 // A folder chosen in the options dialog is stored with placeholders and without a trailing
@@ -171,8 +182,8 @@ TEST_F(WBCommonTest, StoredFoldersWithBackslashesOrNothingStillGiveUsableFolders
       "[Path]\nCatalog=[mypicturesfolder]\\Wobin Coloring\\pages\nSave=\nImport=  \n");
   TWBIni& ini = WBIni();
   EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Wobin Coloring/pages/");
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
-  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Wobin Coloring/import/");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
+  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
 }
 
 TEST_F(WBCommonTest, CatalogKeepsItsOrderAndFindsEntriesInAnyLetterCase) {
@@ -231,8 +242,17 @@ TEST_F(WBCommonTest, CurrentPictureLivesInTheUserStore) {
   ini.SetCurrentPicture("dog.wbx");
   EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
   EXPECT_EQ(Get(dir_ / "config/Hueland/registry.ini"),
-            "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
+            "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini"));
+}
+
+TEST_F(WBCommonTest, CurrentPictureOfAnEarlierVersionIsReadUntilANewOneIsStored) {
+  Put(dir_ / "config/Hueland/registry.ini",
+      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=cat.wbx\r\n");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.CurrentPicture(), "cat.wbx");
+  ini.SetCurrentPicture("dog.wbx");
+  EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
 }
 
 TEST_F(WBCommonTest, PalettesGoToTheSharedSettingsAndThePalettesFolder) {

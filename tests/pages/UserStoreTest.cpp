@@ -10,7 +10,7 @@
 namespace hue {
 namespace {
 
-constexpr const char* kKey = "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
+constexpr const char* kKey = "\\Software\\Hueland\\3";
 
 // Points HOME and XDG_CONFIG_HOME at the test's folder and puts them back afterwards.
 class UserStoreTest : public testing::TempDirTest {
@@ -48,7 +48,7 @@ TEST_F(UserStoreTest, WritesUnderTheConfigFolderWithTheKeyPathAsSection) {
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");
   EXPECT_EQ(ReadUserString(kKey, "currentpicture"), "dog.wbx");
   EXPECT_EQ(Get(dir_ / "config" / "Hueland" / "registry.ini"),
-            "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
+            "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
 }
 
 TEST_F(UserStoreTest, FallsBackToDotConfigUnderHome) {
