@@ -55,11 +55,13 @@ bool TPageKeeper::AskPassword() {
   const TIniFile& lang = IniSet().LangIni;
   const std::string caption = lang.ReadString("Text", "dlgPasswordCaption", "");
   const std::string prompt = lang.ReadString("Text", "dlgPasswordPrompt", "");
+  std::string notice;
   for (;;) {
     DoHideHint();
-    const std::string answer = PasswordBox ? PasswordBox(caption, prompt) : std::string();
+    const std::string answer = PasswordBox ? PasswordBox(caption, prompt, notice) : std::string();
     if (PasswordMatches(stored, answer)) return true;
     if (answer.empty()) return false;
+    notice = IniSet().Msg("msgWrongPassword");
   }
 }
 

@@ -4,8 +4,8 @@
 // runs, and the steps of closing the window.
 //
 // The window owns the keeper and the page state it reads and writes. Every box shown is a themed
-// box owned by DialogOwner (InfoBox.h), except the password question, which is the desktop's
-// own text-input box with hidden characters. Texts come from the language file by message key.
+// box owned by DialogOwner (InfoBox.h, PasswordBox.h). Texts come from the language file by message
+// key.
 #pragma once
 
 #include <filesystem>
@@ -29,13 +29,15 @@ struct TPageState {
   bool OutlineChanged = false;  // the child changed the lines (marker, eraser, undo)
 };
 
-// Asks for a password: shows a box with the caption and prompt and returns what was typed; the
-// empty text for Cancel. The typed characters are hidden.
-using TPasswordBox =
-    std::function<std::string(const std::string& caption, const std::string& prompt)>;
+// Asks for a password: shows a box with the caption, the prompt and a notice (empty, or what went
+// wrong with the last answer) and returns what was typed; the empty text for Cancel. The typed
+// characters are hidden.
+using TPasswordBox = std::function<std::string(
+    const std::string& caption, const std::string& prompt, const std::string& notice)>;
 
-// The desktop's text-input box in password mode, owned by DialogOwner.
-std::string ShowPasswordBox(const std::string& caption, const std::string& prompt);
+// The themed password box (TdlgPassword), owned by DialogOwner.
+std::string ShowPasswordBox(const std::string& caption, const std::string& prompt,
+                            const std::string& notice);
 
 class TPageKeeper {
  public:

@@ -63,10 +63,12 @@ TEST(LanguageFiles, ChildProgramHasHintsLabelsAndGoodbye) {
   const TIniFile lang = Lang("Hueland");
   for (const char* key :
        {"frmPaintStop", "frmPaintFill", "frmPaintUndo", "frmPaintSize0", "frmPaintSize6",
-        "frmPaintTap", "frmWBSplashPlay", "frmWBSplashQuit", "dlgInfoBtnOK", "dlgCloseBtnYes"})
+        "frmPaintTap", "frmWBSplashPlay", "frmWBSplashQuit", "dlgInfoBtnOK", "dlgCloseBtnYes",
+        "dlgPasswordBtnOK", "dlgPasswordBtnCancel", "dlgHelpBtnOK"})
     EXPECT_FALSE(lang.ReadString("Hint", key, "").empty()) << key;
   for (const char* key : {"frmWBSplashMotto", "dlgInfoOK", "dlgClosePrompt", "dlgCloseYes",
-                          "dlgCloseNo", "dlgPasswordCaption", "dlgPasswordPrompt"})
+                          "dlgCloseNo", "dlgPasswordCaption", "dlgPasswordPrompt", "dlgPasswordOK",
+                          "dlgPasswordCancel", "dlgHelpTitle", "dlgHelpOK"})
     EXPECT_FALSE(lang.ReadString("Text", key, "").empty()) << key;
   EXPECT_FALSE(lang.ReadString("ExitDlg", "Title", "").empty());
   EXPECT_FALSE(lang.ReadString("ExitDlg", "Description", "").empty());

@@ -3,7 +3,6 @@
 // turns, closing and starting again, the close question, printing into a PDF file and the
 // printing box. Every themed box is answered by a watcher that records what it showed.
 #include <QApplication>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +17,7 @@
 #include "hueland/CloseBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/PageKeeper.h"
+#include "hueland/PasswordBox.h"
 #include "pages/ParentPassword.h"
 #include "pages/SettingsStore.h"
 #include "ui/PainterPrinter.h"
@@ -127,6 +127,7 @@ class TstKeeper : public QObject {
   void saveModes();
   void password_data();
   void password();
+  void passwordBoxHidesInput_data();
   void passwordBoxHidesInput();
   void stayColored_data();
   void stayColored();
@@ -192,12 +193,13 @@ void TstKeeper::initTestCase() {
   TTestTheme& t = theme_;
   t.Text("theme/theme.ini", TTestTheme::DialogBoxLines());
   t.DialogBoxPictures();
-  t.Text("Hueland_en.ini",
-         {"[Message]", "capSave=Saved!", "msgSave=%s is in %s", "capPrint=Printing",
-          "msgPrint=%s goes to the printer", "msgPrintWait=Wait", "msgPrintDone=Done",
-          "msgAnon=Anonymous", "msgNoPrinter=No printer", "capNotFound=Gone",
-          "msgNotFound=%s is gone", "[Text]", "dlgPasswordCaption=Grown-ups",
-          "dlgPasswordPrompt=Password?", "[ExitDlg]", "Title=Bye", "Description=See you|soon"});
+  t.Text(
+      "Hueland_en.ini",
+      {"[Message]", "capSave=Saved!", "msgSave=%s is in %s", "capPrint=Printing",
+       "msgPrint=%s goes to the printer", "msgPrintWait=Wait", "msgPrintDone=Done",
+       "msgAnon=Anonymous", "msgNoPrinter=No printer", "capNotFound=Gone", "msgNotFound=%s is gone",
+       "msgWrongPassword=Wrong!", "[Text]", "dlgPasswordCaption=Grown-ups",
+       "dlgPasswordPrompt=Password?", "[ExitDlg]", "Title=Bye", "Description=See you|soon"});
   graphic_.AssignPicture(PageSurface());
   graphic_.SetTitle("Dog");
   graphic_.SaveToFile(t.StdPath("catalog/dog.wbx"));
@@ -230,7 +232,8 @@ void TstKeeper::cleanup() {
 std::unique_ptr<TPageKeeper> TstKeeper::NewKeeper() {
   auto keeper = std::make_unique<TPageKeeper>(painter_, state_);
   keeper->HideHint = [this] { ++hideHints_; };
-  keeper->PasswordBox = [](const std::string&, const std::string&) -> std::string {
+  keeper->PasswordBox = [](const std::string&, const std::string&,
+                           const std::string&) -> std::string {
     qFatal("unexpected password question");
   };
   return keeper;
@@ -331,8 +334,9 @@ void TstKeeper::password() {
   SetPrintHook({});
   auto keeper = NewKeeper();
   QStringList asked;
-  keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt) {
-    asked << QString::fromStdString(caption + "|" + prompt);
+  keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt,
+                            const std::string& notice) {
+    asked << QString::fromStdString(caption + "|" + prompt + "|" + notice);
     const QString a = asked.size() <= answers.size() ? answers[asked.size() - 1] : QString();
     return a == "#hash" ? value : a.toStdString();
   };
@@ -340,25 +344,45 @@ void TstKeeper::password() {
     keeper->PrintPicture();
   else
     keeper->SavePicture();
-  QCOMPARE(asked, QStringList(answers.size(), "Grown-ups|Password?"));
+  // Each answer after a wrong one is asked for with the notice.
+  QStringList expected(answers.size(), "Grown-ups|Password?|Wrong!");
+  if (!expected.isEmpty()) expected[0] = "Grown-ups|Password?|";
+  QCOMPARE(asked, expected);
   QCOMPARE(fs::exists(print ? pdf_ : Save("dog.001.gif")), done);
   QCOMPARE(boxes_, QStringList());  // giving up shows no message
 }
 
+void TstKeeper::passwordBoxHidesInput_data() {
+  QTest::addColumn<bool>("byEnter");  // else by a double-click on the OK button
+  QTest::newRow("Enter") << true;
+  QTest::newRow("double-click OK") << false;
+}
+
 void TstKeeper::passwordBoxHidesInput() {
+  QFETCH(bool, byEnter);
   std::string answer;
-  QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+  QTimer::singleShot(0, [byEnter] {
+    auto* box = qobject_cast<hue::TdlgPassword*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    QCOMPARE(box->windowTitle(), QString("Grown-ups"));
-    QCOMPARE(box->labelText(), QString("Password?"));
-    auto* edit = box->findChild<QLineEdit*>();
-    QVERIFY(edit);
-    QCOMPARE(edit->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(edit, "Secret");
-    box->accept();
+    QCOMPARE(box->windowTitle(), QString("Hueland"));
+    QCOMPARE(box->TitleArea->Text, std::string("Grown-ups"));
+    QCOMPARE(box->PromptArea->Text, std::string("Password?"));
+    QCOMPARE(box->NoticeArea->Text, std::string("Wrong!"));
+    QCOMPARE(box->Edit()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(box->Edit(), "Secret");
+    if (byEnter) {
+      QTest::keyClick(box->Edit(), Qt::Key_Return);
+    } else {
+      const hue::TRect r = box->DefaultSpot->BoundsRect();
+      const QPoint c =
+          box->ContentOrigin() + QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+      // As the platform sends a double-click: a click, then the double-click and its release.
+      QTest::mouseClick(box, Qt::LeftButton, {}, c);
+      QTest::mouseDClick(box, Qt::LeftButton, {}, c);
+      QTest::mouseRelease(box, Qt::LeftButton, {}, c);
+    }
   });
-  answer = ShowPasswordBox("Grown-ups", "Password?");
+  answer = ShowPasswordBox("Grown-ups", "Password?", "Wrong!");
   QCOMPARE(answer, std::string("Secret"));
 }
 
