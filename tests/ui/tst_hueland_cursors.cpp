@@ -324,19 +324,26 @@ void TstCursors::unreadablePointerFileKeepsTheDefault() {
   }
 }
 
+// Every themed window (the start screen and the boxes too, not only the coloring window) shows
+// the theme's hand and arrow, and the platform's own where the theme has none.
 void TstCursors::handCursorOfThemeWindows() {
   TTestTheme t;
   WriteTheme(t, {.pictures = false});
-  TfrmBaseGfx plain(nullptr, "frmTest");
-  plain.SetHandCursor(true);
-  QCOMPARE(plain.cursor().shape(), Qt::PointingHandCursor);
-  LoadStdCursor(TStdCursor::HandPoint, t.StdPath("theme/wb_hand.cur"));
+  for (TStdCursor c : {TStdCursor::Arrow, TStdCursor::HandPoint})
+    ResetStdCursor(c);
   TfrmBaseGfx themed(nullptr, "frmTest");
   themed.SetHandCursor(true);
   QCOMPARE(themed.cursor().shape(), Qt::BitmapCursor);
   QCOMPARE(themed.cursor().hotSpot(), QPoint(3, 4));
   themed.SetHandCursor(false);
-  QCOMPARE(themed.cursor().shape(), Qt::ArrowCursor);
+  QCOMPARE(themed.cursor().shape(), StdCursor(TStdCursor::Arrow).shape());
+
+  for (TStdCursor c : {TStdCursor::Arrow, TStdCursor::HandPoint})
+    ResetStdCursor(c);
+  QVERIFY(QFile::remove(t.Path("theme/wb_hand.cur")));
+  TfrmBaseGfx plain(nullptr, "frmTest");
+  plain.SetHandCursor(true);
+  QCOMPARE(plain.cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TstCursors::nameSuffix_data() {
