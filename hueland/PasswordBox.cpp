@@ -6,6 +6,7 @@
 
 #include "InfoBox.h"
 #include "PageKeeper.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 
@@ -33,7 +34,7 @@ TdlgPassword::TdlgPassword(QWidget* owner) : TfrmGraphicDlg(owner, "dlgPassword"
                                       "solid %1; border-radius: %2px; }")
                            .arg(PromptArea->Font.Color.name())
                            .arg(r.Height() / 3));
-  connect(edit_, &QLineEdit::returnPressed, this, [this] { DefaultSpot->Click(); });
+  connect(edit_, &QLineEdit::returnPressed, this, Guarded([this] { DefaultSpot->Click(); }));
   edit_->setFocus();
 }
 
@@ -49,12 +50,12 @@ std::string TdlgPassword::Answer() const {
 }
 
 void TdlgPassword::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    SetModalResult(mrCancel);
+  if (e->key() != Qt::Key_Escape) {
+    TfrmGraphicDlg::keyPressEvent(e);
     return;
   }
-  TfrmGraphicDlg::keyPressEvent(e);
+  e->accept();
+  SetModalResult(mrCancel);
 }
 
 std::string ShowPasswordBox(const std::string& caption, const std::string& prompt,

@@ -17,8 +17,8 @@
 #include "ThemePicture.h"
 #include "imaging/ErrorReport.h"
 #include "pages/Folders.h"
+#include "ui/EntryGuard.h"
 #include "ui/PlatformQt.h"
-
 namespace hue {
 namespace {
 
@@ -257,10 +257,12 @@ void TfrmBaseGfx::PaintContent(QPainter& p, const QRect& clip) {
 }
 
 void TfrmBaseGfx::keyPressEvent(QKeyEvent* e) {
-  // Not QDialog's handling: Escape must not close a themed window behind its owner's back.
-  QWidget::keyPressEvent(e);
-  const std::u32string typed = e->text().toStdU32String();
-  if (!typed.empty() && tracker_.KeyPress(typed[0])) e->accept();
+  GuardEntry([&] {
+    // Not QDialog's handling: Escape must not close a themed window behind its owner's back.
+    QWidget::keyPressEvent(e);
+    const std::u32string typed = e->text().toStdU32String();
+    if (!typed.empty() && tracker_.KeyPress(typed[0])) e->accept();
+  });
 }
 
 QPoint KeepOnScreen(const QRect& frame, const QRect& screen) {
@@ -273,38 +275,44 @@ QPoint KeepOnScreen(const QRect& frame, const QRect& screen) {
 }
 
 void TfrmBaseGfx::mousePressEvent(QMouseEvent* e) {
-  const TPoint pt = ToClient(e->position());
-  THotSpot* spot = tracker_.MouseDown(pt);
-  const TTextArea* area = textAreas_.AreaAt(pt.X, pt.Y);
-  if (!spot && !(area && area->IsLink()) && e->button() == Qt::LeftButton &&
-      DragArea.Contains(pt) && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
-    HideHint();
-    // The window follows the pointer itself, so it can be kept on the screen. Where a program
-    // may not move its own windows (Wayland), the desktop moves it.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle())
-      windowHandle()->startSystemMove();
-    else
-      dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
-  }
+  GuardEntry([&] {
+    const TPoint pt = ToClient(e->position());
+    THotSpot* spot = tracker_.MouseDown(pt);
+    const TTextArea* area = textAreas_.AreaAt(pt.X, pt.Y);
+    if (!spot && !(area && area->IsLink()) && e->button() == Qt::LeftButton &&
+        DragArea.Contains(pt) && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+      HideHint();
+      // The window follows the pointer itself, so it can be kept on the screen. Where a program
+      // may not move its own windows (Wayland), the desktop moves it.
+      if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle())
+        windowHandle()->startSystemMove();
+      else
+        dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+  });
 }
 
 void TfrmBaseGfx::mouseMoveEvent(QMouseEvent* e) {
-  if (dragOffset_) {
-    const QPoint wanted = e->globalPosition().toPoint() - *dragOffset_;
-    const QScreen* scr = screen();
-    move(scr ? KeepOnScreen(QRect(wanted, frameGeometry().size()), scr->availableGeometry())
-             : wanted);
-    return;
-  }
-  tracker_.MouseMove(ToClient(e->position()));
+  GuardEntry([&] {
+    if (dragOffset_) {
+      const QPoint wanted = e->globalPosition().toPoint() - *dragOffset_;
+      const QScreen* scr = screen();
+      move(scr ? KeepOnScreen(QRect(wanted, frameGeometry().size()), scr->availableGeometry())
+               : wanted);
+      return;
+    }
+    tracker_.MouseMove(ToClient(e->position()));
+  });
 }
 
 void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* e) {
-  if (dragOffset_) {
-    dragOffset_.reset();
-    return;
-  }
-  tracker_.MouseUp(ToClient(e->position()));
+  GuardEntry([&] {
+    if (dragOffset_) {
+      dragOffset_.reset();
+      return;
+    }
+    tracker_.MouseUp(ToClient(e->position()));
+  });
 }
 
 void TfrmBaseGfx::childEvent(QChildEvent* e) {
@@ -316,13 +324,15 @@ bool TfrmBaseGfx::eventFilter(QObject* watched, QEvent* e) {
   // The pointer went from the window onto one of its controls, which takes the mouse from then
   // on: for the window's own elements that is leaving them, however fast it happened.
   if (e->type() == QEvent::Enter && watched != hintWindow_ && watched->parent() == this)
-    tracker_.MouseLeave();
+    GuardEntry([&] { tracker_.MouseLeave(); });
   return QDialog::eventFilter(watched, e);
 }
 
 void TfrmBaseGfx::leaveEvent(QEvent* e) {
-  tracker_.MouseLeave();
-  QDialog::leaveEvent(e);
+  GuardEntry([&] {
+    tracker_.MouseLeave();
+    QDialog::leaveEvent(e);
+  });
 }
 
 void TfrmBaseGfx::PlaceWindow() {
@@ -344,9 +354,11 @@ void TfrmBaseGfx::showEvent(QShowEvent* e) {
   // A window that opens under a resting pointer lights the button there at once, as if the
   // pointer had moved onto it; once the window is placed.
   QTimer::singleShot(0, this, [this] {
-    if (!isVisible()) return;
-    const QPoint local = mapFromGlobal(QCursor::pos());
-    if (rect().contains(local) && !childAt(local)) tracker_.MouseMove(ToClient(local));
+    GuardEntry([&] {
+      if (!isVisible()) return;
+      const QPoint local = mapFromGlobal(QCursor::pos());
+      if (rect().contains(local) && !childAt(local)) tracker_.MouseMove(ToClient(local));
+    });
   });
 }
 

@@ -127,6 +127,12 @@ void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
   SavePaletteList(Settings(), ProgramDir(), palettes);
 }
 
+void TWBIni::RemovePaletteFile(const std::string& name) {
+  if (!IsValidPaletteName(name)) return;
+  std::error_code ec;
+  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
+}
+
 int TWBParentIni::Threshold() const {
   return ReadSetting(ProgramSettingsFile(), kThreshold);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/CursorTable.h"
 #include "hueland/HintWindow.h"
 #include "hueland/TaskbarGuard.h"
@@ -402,5 +403,5 @@ void TstBaseGfx::taskbarGuard() {
   QTRY_COMPARE(w.size(), QSize(300, 200));
 }
 
-QTEST_MAIN(TstBaseGfx)
+HUE_TEST_MAIN(TstBaseGfx)
 #include "tst_hueland_basegfx.moc"

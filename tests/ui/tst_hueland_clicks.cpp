@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/ClickFilter.h"
 #include "hueland/ClickRule.h"
 #include "hueland/InfoBox.h"
@@ -167,5 +168,5 @@ void TstClicks::boxClosedByDoubleClickPassesNothingOn() {
   QCOMPARE(below.Presses, 0);
 }
 
-QTEST_MAIN(TstClicks)
+HUE_TEST_MAIN(TstClicks)
 #include "tst_hueland_clicks.moc"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/CloseBox.h"
 #include "hueland/HelpBox.h"
 #include "hueland/InfoBox.h"
@@ -359,5 +360,5 @@ void TstDialogs::startScreenSwitchedOff() {
   QVERIFY(!splash.isVisible());
 }
 
-QTEST_MAIN(TstDialogs)
+HUE_TEST_MAIN(TstDialogs)
 #include "tst_hueland_dialogs.moc"
