@@ -133,7 +133,7 @@ wait "$keeper" 2>/dev/null || true
 # --- Hueland ------------------------------------------------------------------------------
 "$work/prog/Hueland" &
 land=$!
-win=$(wait_window 'Coloring Book')
+win=$(wait_window 'Hueland')
 xdotool windowfocus "$win"
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -161,7 +161,7 @@ wait "$land" 2>/dev/null || true
 sed -i 's/^ShowSplash=.*/ShowSplash=1/' "$work/prog/settings.ini"
 "$work/prog/Hueland" &
 land=$!
-win=$(wait_window 'Coloring Book')
+win=$(wait_window 'Hueland')
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
 read -r bx by < <(awk -v sec="[frmWBSplashParent]" -F= '
