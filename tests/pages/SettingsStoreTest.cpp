@@ -241,13 +241,13 @@ TEST_F(WBCommonTest, CurrentPictureLivesInTheUserStore) {
   EXPECT_EQ(ini.CurrentPicture(), "");
   ini.SetCurrentPicture("dog.wbx");
   EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
-  EXPECT_EQ(Get(dir_ / "config/Hueland/registry.ini"),
+  EXPECT_EQ(Get(dir_ / "home/.local/state/hueland/registry.ini"),
             "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini"));
 }
 
 TEST_F(WBCommonTest, CurrentPictureOfAnEarlierVersionIsReadUntilANewOneIsStored) {
-  Put(dir_ / "config/Hueland/registry.ini",
+  Put(dir_ / "home/.local/state/hueland/registry.ini",
       "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=cat.wbx\r\n");
   TWBIni& ini = WBIni();
   EXPECT_EQ(ini.CurrentPicture(), "cat.wbx");
