@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "pages/Folders.h"
 #include "pages/PaletteFiles.h"
@@ -113,6 +114,12 @@ void TWBIni::LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const {
 
 void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
   SavePaletteList(Settings(), ProgramDir(), palettes);
+}
+
+void TWBIni::RemovePaletteFile(const std::string& name) {
+  if (!IsValidPaletteName(name)) return;
+  std::error_code ec;
+  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
 }
 
 int TWBParentIni::Threshold() const {

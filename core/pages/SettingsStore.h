@@ -145,6 +145,9 @@ class TWBIni {
   void LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const;
   // Stores the palette list and every palette's colours.
   void SavePalettes(const TPaintPalettes& palettes);
+  // Removes the colour file of a palette the list no longer holds; a missing file, or a name
+  // that cannot be a palette name, is left alone.
+  void RemovePaletteFile(const std::string& name);
 
   const TIniFile& CatalogFile() const { return catalog_; }
 
