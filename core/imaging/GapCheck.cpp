@@ -13,8 +13,7 @@ namespace {
 using Word = TSurface1::Word;
 
 // The white words of the outline with every line grown by n pixels to the right and down (a
-// pixel turns black when a line pixel lies within n columns to its left and n rows above it,
-// and pixels beyond the left and top edges count as line).
+// pixel turns black when a line pixel lies within n columns to its left and n rows above it).
 std::vector<Word> ThickenedWhite(const TSurface1& s, int n) {
   const int W = s.Width(), H = s.Height(), words = s.WordsPerRow();
   std::vector<Word> rows(static_cast<std::size_t>(words) * H);
@@ -23,7 +22,7 @@ std::vector<Word> ThickenedWhite(const TSurface1& s, int n) {
     Word* out = rows.data() + static_cast<std::size_t>(y) * words;
     for (int i = 0; i < words; ++i) {
       const Word black = ~in[i];
-      const Word before = i > 0 ? ~in[i - 1] : ~Word{0};
+      const Word before = i > 0 ? ~in[i - 1] : Word{0};
       Word grown = black;
       for (int k = 1; k <= n; ++k)
         grown |= (black << k) | (before >> (64 - k));
@@ -35,7 +34,7 @@ std::vector<Word> ThickenedWhite(const TSurface1& s, int n) {
   for (int y = 0; y < H; ++y) {
     Word* out = white.data() + static_cast<std::size_t>(y) * words;
     for (int i = 0; i < words; ++i) {
-      Word black = y < n ? ~Word{0} : 0;
+      Word black = 0;
       for (int k = 0; k <= n && k <= y; ++k)
         black |= rows[static_cast<std::size_t>(y - k) * words + i];
       out[i] = ~black;

@@ -1,13 +1,16 @@
 // Gaps in line art: places where two separate white areas become one through an opening of at
 // most N pixels, so that a fill meant for one area leaks into the other.
 //
-// The check thickens every line by N pixels (a square of N + 1 pixels, reaching right and down,
-// with the picture's edge counted as line) and labels the white areas before and after. An area
+// The check thickens every line by N pixels (a square of N + 1 pixels, reaching right and down)
+// and labels the white areas before and after. An area
 // that falls into two or more sizeable pieces when the lines are thickened holds a gap between
 // each pair of pieces that touch through it. Where the growing pieces meet inside the original
 // area, the shortest straight stroke between two line pixels that separates the two pieces there
-// is the gap's closing stroke. Gaps are measured like the stroke: the number of white pixels it
-// crosses, the larger of its horizontal and vertical steps less one.
+// is the gap's closing stroke, provided a line stops at one of its ends: two lines that merely
+// pass close by (a wheel just above its rail) make a narrow place, not a gap. Gaps are measured
+// like the stroke: the number of white pixels it crosses, the larger of its horizontal and
+// vertical steps less one. The picture's edge is paper, not line: a line that stops short of the
+// edge leaves no gap (pages keep a margin, and the edge is no drawn line to close onto).
 #pragma once
 
 #include <vector>
@@ -25,8 +28,8 @@ inline constexpr int kMinGapPieceArea = 64;
 inline constexpr int kMaxGapsReported = 500;
 
 struct TGap {
-  TPoint A;       // the line pixels the closing stroke joins (a point just outside the picture
-  TPoint B;       // stands for its edge)
+  TPoint A;       // the line pixels the closing stroke joins
+  TPoint B;
   int Width = 0;  // white pixels across the opening, 1 .. maxGap
   // The rectangle around the stroke, clipped to nothing.
   TRect Bounds() const;

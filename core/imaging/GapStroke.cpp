@@ -22,14 +22,17 @@ class TStrokeSearch {
                 int maxGap)
       : outline_(outline), max_gap_(maxGap), site_(site) {
     const int r = 2 * maxGap + 3;
-    win_ = {std::max(site.X - r, -1), std::max(site.Y - r, -1),
-            std::min(site.X + r + 1, outline.Width() + 1),
-            std::min(site.Y + r + 1, outline.Height() + 1)};
+    win_ = {std::max(site.X - r, 0), std::max(site.Y - r, 0),
+            std::min(site.X + r + 1, outline.Width()), std::min(site.Y + r + 1, outline.Height())};
     cells_.assign(static_cast<std::size_t>(win_.Width()) * win_.Height(), kWhite);
     for (int y = win_.Top; y < win_.Bottom; ++y)
       for (int x = win_.Left; x < win_.Right; ++x) {
         std::uint8_t& c = Cell(x, y);
-        if (!Inside(x, y) || !outline.IsWhite(x, y)) {
+        if (!Inside(x, y)) {
+          c = kBlocked;  // beyond the edge: no way through, and nothing to join
+          continue;
+        }
+        if (!outline.IsWhite(x, y)) {
           c = kLine;
           continue;
         }
@@ -78,7 +81,6 @@ class TStrokeSearch {
                ++qx) {
             if (qy == py && qx <= px) continue;
             if (std::max(std::abs(qx - px), qy - py) < 2 || Cell(qx, qy) != kLine) continue;
-            if (!Inside(px, py) && !Inside(qx, qy)) continue;
             if (!WhiteBetween({px, py}, {qx, qy})) continue;
             const int mx = px + qx - 2 * site_.X, my = py + qy - 2 * site_.Y;
             out.push_back({{px, py},
@@ -93,7 +95,7 @@ class TStrokeSearch {
   bool WhiteBetween(TPoint p, TPoint q) {
     const std::vector<TPoint> line = LinePoints(p, q);
     for (std::size_t i = 1; i + 1 < line.size(); ++i)
-      if (Cell(line[i].X, line[i].Y) & kLine) return false;
+      if (Cell(line[i].X, line[i].Y) & (kLine | kBlocked)) return false;
     return true;
   }
 
@@ -138,6 +140,48 @@ class TStrokeSearch {
   bool has_a_ = false, has_b_ = false;
 };
 
+// Whether the line through p ends near p: of the line pixels joined to p inside the square of
+// `radius` around it, those on the square's border form one stretch (the line comes in from one
+// side and stops) or none (a dot). A line passing by crosses the border twice.
+bool LineEndsAt(const TSurface1& outline, TPoint p, int radius) {
+  const int W = outline.Width(), H = outline.Height();
+  if (p.X < 0 || p.Y < 0 || p.X >= W || p.Y >= H) return false;
+  const int side = 2 * radius + 1;
+  std::vector<std::uint8_t> joined(static_cast<std::size_t>(side) * side, 0);
+  auto at = [&](int x, int y) -> std::uint8_t& {
+    return joined[static_cast<std::size_t>(y - p.Y + radius) * side + (x - p.X + radius)];
+  };
+  std::vector<TPoint> stack{p};
+  at(p.X, p.Y) = 1;
+  while (!stack.empty()) {
+    const TPoint u = stack.back();
+    stack.pop_back();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = u.X + dx, y = u.Y + dy;
+        if (std::abs(x - p.X) > radius || std::abs(y - p.Y) > radius) continue;
+        if (x < 0 || y < 0 || x >= W || y >= H || outline.IsWhite(x, y) || at(x, y)) continue;
+        at(x, y) = 1;
+        stack.push_back({x, y});
+      }
+  }
+  // The border clockwise from the top-left corner.
+  std::vector<std::uint8_t> ring;
+  for (int i = -radius; i < radius; ++i)
+    ring.push_back(at(p.X + i, p.Y - radius));
+  for (int i = -radius; i < radius; ++i)
+    ring.push_back(at(p.X + radius, p.Y + i));
+  for (int i = radius; i > -radius; --i)
+    ring.push_back(at(p.X + i, p.Y + radius));
+  for (int i = radius; i > -radius; --i)
+    ring.push_back(at(p.X - radius, p.Y + i));
+  int stretches = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    if (ring[i] && !ring[(i + ring.size() - 1) % ring.size()]) ++stretches;
+  const bool all = std::all_of(ring.begin(), ring.end(), [](std::uint8_t v) { return v != 0; });
+  return !all && stretches <= 1;
+}
+
 }  // namespace
 
 std::vector<TPoint> LinePoints(TPoint a, TPoint b) {
@@ -163,7 +207,11 @@ std::vector<TPoint> LinePoints(TPoint a, TPoint b) {
 
 bool FindClosingStroke(const TSurface1& outline, const TRunLabels& pieces, int a, int b,
                        TPoint site, int maxGap, TGap& gap) {
-  return TStrokeSearch(outline, pieces, a, b, site, maxGap).Run(gap);
+  if (!TStrokeSearch(outline, pieces, a, b, site, maxGap).Run(gap)) return false;
+  // An opening is a gap when a line stops at it; two lines that only pass close by (a wheel
+  // above its rail, a shape near the picture's edge) leave a narrow place, not a gap.
+  const int radius = maxGap + 3;
+  return LineEndsAt(outline, gap.A, radius) || LineEndsAt(outline, gap.B, radius);
 }
 
 }  // namespace hue

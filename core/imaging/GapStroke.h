@@ -16,8 +16,9 @@ std::vector<TPoint> LinePoints(TPoint a, TPoint b);
 
 // Looks around `site` (a pixel where pieces a and b of the thickened outline met) for the
 // shortest stroke between two line pixels, at most maxGap white pixels long and crossing only
-// white, that separates every pixel of piece a near the site from every pixel of piece b. A point
-// just outside the picture counts as a line pixel (the edge). Returns false when there is none.
+// white, that separates every pixel of piece a near the site from every pixel of piece b.
+// Returns false when there is none,
+// or when no line ends at either end of the stroke (lines that merely pass close by).
 bool FindClosingStroke(const TSurface1& outline, const TRunLabels& pieces, int a, int b,
                        TPoint site, int maxGap, TGap& gap);
 

@@ -77,12 +77,6 @@ TSurface1 DiagonalWall(int gap) {
     Box(s, 7 + i, 7 + i, 10 + i, 8 + i);
   return s;
 }
-// A line from the top edge of the picture down that stops `gap` rows short of the bottom edge.
-TSurface1 EdgeGap(int gap) {
-  TSurface1 s(60, 50);
-  Box(s, 30, 0, 32, 50 - gap);
-  return s;
-}
 TSurface1 CutRing(int gap) {
   return Ring(gap);
 }
@@ -93,7 +87,6 @@ std::vector<TPlanted> PlantedCases() {
     cases.push_back({"vertical", g, VerticalWall, {50, 63 - g, 52, 63}});
     cases.push_back({"horizontal", g, HorizontalWall, {93 - g, 30, 93, 32}});
     cases.push_back({"diagonal", g, DiagonalWall, {63 - g - 3, 63 - g - 3, 63, 63}});
-    cases.push_back({"edge", g, EdgeGap, {30, 50 - g, 32, 50}});
     cases.push_back({"ring", g, CutRing, {45, 13, 45 + g, 19}});
   }
   return cases;
@@ -136,6 +129,29 @@ INSTANTIATE_TEST_SUITE_P(Gaps, PlantedGap, ::testing::ValuesIn(PlantedCases()),
                          [](const auto& info) {
                            return info.param.name + "_" + std::to_string(info.param.gap);
                          });
+
+// The edge of the picture is paper: a line that stops short of it, or a shape close to it, is
+// not a gap (sample pages keep their drawings a little away from the edge).
+TEST(GapCheck, LinesNearTheEdgeLeaveNoGap) {
+  TSurface1 s(60, 50);
+  Box(s, 30, 0, 32, 48);  // two rows short of the bottom edge
+  Box(s, 0, 20, 28, 22);  // from the left edge to two columns short of that line
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_EQ(FindGaps(s, n).size(), n >= 2 ? 1u : 0u) << "N = " << n;
+}
+
+// Two lines that only pass close by (a wheel above its rail) leave a narrow place, not a gap.
+TEST(GapCheck, LinesPassingCloseByLeaveNoGap) {
+  TSurface1 s = Frame();
+  Box(s, 7, 40, 93, 42);  // the rail
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const double d = std::hypot(x - 50, y - 25);
+      if (d >= 10 && d < 12) s.SetWhite(x, y, false);  // the wheel, 3 rows above the rail
+    }
+  EXPECT_TRUE(FindGaps(s, 3).empty());
+  EXPECT_EQ(FindGaps(s, 5).size(), 0u);
+}
 
 TEST(GapCheck, TwoGapsInOneWallAreBothFound) {
   TSurface1 s = Frame();
