@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <filesystem>
 
-#include "PaintRules.h"
 #include "PaintWindow.h"
+#include "imaging/ColoringState.h"
 #include "pages/Folders.h"
 #include "pages/SettingsStore.h"
 #include "pages/StrUtil.h"

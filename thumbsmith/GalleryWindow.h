@@ -65,8 +65,6 @@ class TfrmGallery : public QWidget {
   void UpdateStatus();
   void SetBusy(bool busy);
   void Progress(int done, int total, const std::string& name);
-  // Runs a command of the window: a failure is shown to the user (the silent abort is not).
-  void RunCommand(const std::function<void()>& command);
 
   QComboBox* cboDir = nullptr;
   QFileSystemModel* dirModel = nullptr;

@@ -4,8 +4,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <fstream>
 
 #include "PaintTestFolder.h"
+#include "SafeTestMain.h"
+#include "imaging/ErrorReport.h"
 #include "pages/ScreenMode.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
@@ -27,6 +30,8 @@ class TstPaint : public QObject {
   void missingPage_data();
   void missingPage();
   void missingRememberedPageStillStarts();
+  void unreadablePage_data();
+  void unreadablePage();
   void emptyCatalogDoesNothing();
   void zoomAndScrollBox_data();
   void zoomAndScrollBox();
@@ -182,6 +187,43 @@ void TstPaint::missingRememberedPageStillStarts() {
   QVERIFY(w->HotSpots().ById(pcFill)->Active);
 }
 
+void TstPaint::unreadablePage_data() {
+  QTest::addColumn<bool>("remembered");
+  QTest::newRow("the remembered page at start-up") << true;
+  QTest::newRow("Page Down onto it") << false;
+}
+
+void TstPaint::unreadablePage() {
+  // The page file is there but is no page: its error is shown once by the entry point that met
+  // it, and the window is ready, with its tool, and goes on.
+  QFETCH(bool, remembered);
+  std::ofstream(folder_->CatalogFolder() + "b.wbx", std::ios::binary) << "not a page";
+  if (remembered) WBIni().SetCurrentPicture("b.wbx");
+  // Errors by message key and any other error: each is shown once, whichever way.
+  std::vector<std::string> reports;
+  const auto record = [&](const std::string& text) { reports.push_back(text); };
+  const auto old = TSafeApplication::SetReportHook(record);
+  const auto oldShow = SetShowErrorHook(record);
+  auto w = folder_->StartWindow();
+  if (!remembered) QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(reports.size(), size_t(1));
+  QVERIFY(!reports[0].empty());
+  QCOMPARE(w->PageIndex(), 1);
+  QVERIFY(w->ScrollBox().isHidden());
+  QCOMPARE(w->Painter().PaintMode(), pmFill);
+  QVERIFY(w->HotSpots().ById(pcFill)->Active);
+  // Ready: a new colour is heard, and the next page is shown.
+  const int paints = w->Sounds().PlayCount(TSoundEffect::GetPaint);
+  QTest::keyClick(w.get(), Qt::Key_Period);
+  QCOMPARE(w->Sounds().PlayCount(TSoundEffect::GetPaint), paints + 1);
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QVERIFY(!w->ScrollBox().isHidden());
+  TSafeApplication::SetReportHook(old);
+  SetShowErrorHook(oldShow);
+  QCOMPARE(reports.size(), size_t(1));
+}
+
 void TstPaint::emptyCatalogDoesNothing() {
   folder_->Catalog({"gone.wbx"});
   TBoxAnswerer boxes;
@@ -298,5 +340,5 @@ void TstPaint::shippedThemeShowsFirstPage() {
   FreeIniSet();
 }
 
-QTEST_MAIN(TstPaint)
+HUE_TEST_MAIN(TstPaint)
 #include "tst_hueland_paint.moc"
