@@ -28,7 +28,7 @@ inline constexpr int kMinGapPieceArea = 64;
 inline constexpr int kMaxGapsReported = 500;
 
 struct TGap {
-  TPoint A;       // the line pixels the closing stroke joins
+  TPoint A;  // the line pixels the closing stroke joins
   TPoint B;
   int Width = 0;  // white pixels across the opening, 1 .. maxGap
   // The rectangle around the stroke, clipped to nothing.
