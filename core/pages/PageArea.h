@@ -12,8 +12,8 @@ namespace hue {
 struct TPageArea {
   int Width = 0;
   int Height = 0;
-  // Whether a page of w x h needs scrolling in this area.
-  bool Exceeded(int w, int h) const { return w > Width || h > Height; }
+  // Whether a page of w x h needs scrolling in this area (never when the area is unknown).
+  bool Exceeded(int w, int h) const { return Width > 0 && Height > 0 && (w > Width || h > Height); }
 };
 
 // Width and height stored in a JPEG's frame header, read without decoding the picture; {0, 0}
