@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-sil-andika fonts-dejavu-core
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 if [ "${HUE_BENCH_OPENCV:-0}" = 1 ]; then
   packages+=(libopencv-dev)
