@@ -80,7 +80,7 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   for (QWidget* w : {static_cast<QWidget*>(palette_), static_cast<QWidget*>(mixer_)})
     w->setFocusPolicy(Qt::NoFocus);
 
-  state_.Graphic = &graphic_;
+  state_.Graphic = nullptr;  // set while a page is shown
   state_.CatalogList = &catalog_;
   keeper_ = std::make_unique<TPageKeeper>(Painter(), state_);
   keeper_->HideHint = [this] { HideHint(); };
@@ -168,10 +168,12 @@ void TfrmPaint::Startup() {
   SelectPalette(0);
   SelectColorSlot(0);
   try {
-    GoToPage(CurrentPictureIndex());
+    if (catalog_.empty())
+      ShowNoPages();
+    else
+      GoToPage(CurrentPictureIndex());
   } catch (const EAbort&) {
-    // The remembered page was missing: it was reported and the next one shown; the window
-    // still gets its tool and becomes ready.
+    // Reported where it happened; the window still gets its tool and becomes ready.
   }
   Painter().SetPaintMode(pmFill);
   ready_ = true;

@@ -61,11 +61,18 @@ TIniFile& TWBIni::Settings() {
   return SharedSettingsFile();
 }
 
+int TWBIni::Clamped(const TSetting<int>& s, int low, int high) const {
+  const int v = Read(s);
+  if (v < low) return s.Default;
+  return std::min(v, high);
+}
+
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
   std::string folder = Read(s);
   if (Trim(folder).empty()) folder = s.Default;
-  folder = ExpandFolders(folder);
-  std::replace(folder.begin(), folder.end(), '\\', '/');
+  // "\" is a separator in what the file holds, never in the real folders the placeholders
+  // stand for (a Linux folder name may contain one).
+  folder = ExpandFolders(SlashPath(folder));
   if (folder.back() != '/') folder += '/';
   return folder;
 }
@@ -89,6 +96,14 @@ void TWBIni::WriteCatalog(const std::vector<std::string>& list) {
   catalog_.Update([&](TIniText& text) {
     text.Erase(kCatalogSection);
     text.ReplaceSection(kCatalogSection, entries);
+  });
+}
+
+void TWBIni::RemoveFromCatalog(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  catalog_.Update([&](TIniText& text) {
+    for (const std::string& name : names)
+      if (IsCatalogEntry(name)) text.Delete(kCatalogSection, name);
   });
 }
 
