@@ -5,6 +5,7 @@
 
 #include "GalleryWindow.h"
 #include "pages/Folders.h"
+#include "pages/StrUtil.h"
 #include "pages/ThemeConfig.h"
 
 namespace {
@@ -20,20 +21,19 @@ class TGalleryApp : public QApplication {
       return QApplication::notify(receiver, event);
     } catch (const hue::EAbort&) {
     } catch (const std::exception& e) {
-      QMessageBox::warning(nullptr, "Gallery Helper", QString::fromStdString(e.what()));
+      QMessageBox::warning(nullptr, hue::TfrmGallery::kTitle, QString::fromStdString(e.what()));
     }
     return false;
   }
 };
 
 // The folders offered in the folder box: the key names of section "Path" of the program's own
-// ini file, in file order. Folder placeholders are expanded and "\" is read as "/".
+// ini file, in file order. "\" in the stored text is read as "/" (never in the real folders the
+// placeholders stand for), then the placeholders are expanded.
 std::vector<std::string> OfferedFolders(const hue::TIniFile& appIni) {
   std::vector<std::string> folders = appIni.ReadSection("Path");
-  for (std::string& f : folders) {
-    f = hue::ExpandFolders(f);
-    std::replace(f.begin(), f.end(), '\\', '/');
-  }
+  for (std::string& f : folders)
+    f = hue::ExpandFolders(hue::SlashPath(f));
   return folders;
 }
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   hue::InitFolders();
   hue::TfrmGallery* form = nullptr;
   hue::SetShowErrorHook([&form](const std::string& text) {
-    QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
+    QMessageBox::warning(form, hue::TfrmGallery::kTitle, QString::fromStdString(text));
   });
   hue::CreateIniSet();
   int result = 0;
