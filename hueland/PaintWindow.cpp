@@ -11,15 +11,11 @@
 #include "hueland/CursorTable.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/EntryGuard.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
 
 namespace hue {
-
-const char* const kPaintCommandNames[kPaintCommandCount] = {
-    "Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
-    "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
-    "Fill",    "Brush",   "MBrush",  "Dropper", "Marker",  "Eraser", "Tap"};
 
 namespace {
 
@@ -91,12 +87,14 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   titleArea_ = &AddTextArea(0, Element("Title"));
   authorArea_ = &AddTextArea(0, Element("Author"));
 
-  palSize_ = WBIni().PalSize();
-  palette_->SetPaletteSize(palSize_);
-  mixSize_ = WBIni().MixSize();
-  mixer_->SetPaletteSize(mixSize_);
-  palettes_ = std::make_unique<TPaintPalettes>(palSize_);
+  const int palSize = WBIni().PalSize();
+  palette_->SetPaletteSize(palSize);
+  const int mixSize = WBIni().MixSize();
+  mixer_->SetPaletteSize(mixSize);
+  palettes_ = std::make_unique<TPaintPalettes>(palSize);
   WBIni().LoadPalettes(*palettes_, true);
+  coloring_ = std::make_unique<TColoringState>(Painter(), palSize, mixSize);
+  ConnectColoring();
   SetUpBlobs(*palette_, "Pal.gif", "Pal");
   SetUpBlobs(*mixer_, "Mix.gif", "Mix");
   palettePos_ = Theme().Point(Element("Pal"), ClientSize());
@@ -106,7 +104,7 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   p.MaxHistory = WBIni().MaxHistory();
   ConnectPainter();
   PlaceControls();
-  QMetaObject::invokeMethod(this, &TfrmPaint::Startup, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, Guarded([this] { Startup(); }), Qt::QueuedConnection);
 }
 
 TfrmPaint::~TfrmPaint() {
@@ -126,9 +124,6 @@ TPainter& TfrmPaint::Painter() {
 void TfrmPaint::CreateCommandSpots() {
   for (int id = 0; id < kPaintCommandCount; ++id)
     AddHotSpot(id, Element(kPaintCommandNames[id]));
-  brushSizeSpot_ = HotSpots().ById(pcSize0 + 4);
-  markerSizeSpot_ = HotSpots().ById(pcSize0);
-  eraserSizeSpot_ = HotSpots().ById(pcSize0 + 2);
 }
 
 void TfrmPaint::SetUpBlobs(TPaintBlobs& blobs, const std::string& picture,
@@ -143,7 +138,8 @@ void TfrmPaint::ConnectPainter() {
   p.OnClickAt = [this](TPainter&, const TPoint& pt) { PainterClickAt(pt); };
   p.OnSetPaintColor = [this](TPainter&, TColor c) { PainterSetPaintColor(c); };
   p.OnSetPaintMode = [this](TPainter&, TPaintMode& m) { PainterSetPaintMode(m); };
-  connect(painterWidget_, &TPainterWidget::mouseReleased, this, [this] { PainterMouseUp(); });
+  connect(painterWidget_, &TPainterWidget::mouseReleased, this,
+          Guarded([this] { PainterMouseUp(); }));
   palette_->OnClickIndex = [this](TPaintBlobs&, int i) { PaletteClickIndex(i); };
   mixer_->OnClickIndex = [this](TPaintBlobs&, int i) { MixerClickIndex(i); };
 }
@@ -157,7 +153,7 @@ void TfrmPaint::PlaceControls() {
 
 void TfrmPaint::resizeEvent(QResizeEvent* e) {
   TfrmBaseGfx::resizeEvent(e);
-  if (sbPainter_ && palette_ && mixer_) PlaceControls();
+  if (sbPainter_ && palette_ && mixer_) GuardEntry([this] { PlaceControls(); });
 }
 
 void TfrmPaint::Startup() {
@@ -167,68 +163,96 @@ void TfrmPaint::Startup() {
   SetDropper(0, clNoColor);
   SelectPalette(0);
   SelectColorSlot(0);
-  try {
+  // A remembered page that is missing or unreadable (reported, the next good one shown) still
+  // leaves a window with its tool that is ready for the child; a book without pages says so.
+  GuardEntry([this] {
     if (catalog_.empty())
       ShowNoPages();
     else
       GoToPage(CurrentPictureIndex());
-  } catch (const EAbort&) {
-    // Reported where it happened; the window still gets its tool and becomes ready.
-  }
+  });
   Painter().SetPaintMode(pmFill);
   ready_ = true;
+  coloring_->Ready = true;
 }
 
 void TfrmPaint::HotSpotClick(THotSpot& spot) {
-  try {
-    RunHotSpotCommand(spot.Id);
-  } catch (const EAbort&) {
-    // Reported where it happened; the command just ends.
-  }
+  GuardEntry([&] { RunCommand(HotSpotCommand(spot.Id)); });
 }
 
-void TfrmPaint::RunHotSpotCommand(int id) {
-  switch (id) {
-    case pcStop:
+void TfrmPaint::RunCommand(const TCommandCall& call) {
+  using C = TColoringCommand;
+  TColoringState& c = *coloring_;
+  switch (call.What) {
+    case C::None:
+      return;
+    case C::Stop:
       close();
       return;
-    case pcPrevPic:
+    case C::PrevPage:
       MovePage(-1);
       return;
-    case pcNextPic:
+    case C::NextPage:
       MovePage(1);
       return;
-    case pcPrevPal:
-      SelectPalette(paletteIndex_ - 1);
+    case C::PrevPalette:
+      c.SelectPalette(c.PaletteIndex() - 1);
       return;
-    case pcNextPal:
-      SelectPalette(paletteIndex_ + 1);
+    case C::NextPalette:
+      c.SelectPalette(c.PaletteIndex() + 1);
       return;
-    case pcSave:
+    case C::Save:
       keeper_->SavePicture();
       return;
-    case pcPrint:
+    case C::Print:
       keeper_->PrintPicture();
       return;
-    case pcInfo:
+    case C::Info:
       keeper_->ShowPageInfo();
       return;
-    case pcUndo:
+    case C::Undo:
       UndoPaint();
       return;
-    case pcZoomOut:
+    case C::ZoomOut:
       ZoomOut();
       return;
-    case pcZoomIn:
+    case C::ZoomIn:
       ZoomIn();
       return;
-    default:
-      break;
+    case C::SizeSpot:
+      // Only a size hot spot the theme has can be chosen.
+      if (HotSpots().ById(pcSize0 + call.Arg)) c.SelectSizeSpot(call.Arg);
+      return;
+    case C::Tool:
+      Painter().SetPaintMode(static_cast<TPaintMode>(call.Arg));
+      return;
+    case C::NextTool:
+      NextPaintMode();
+      return;
+    case C::PressSpace:
+      if (c.PressSpace()) SendMouseButton(true);
+      return;
+    case C::ReleaseSpace:
+      if (c.ReleaseSpace()) SendMouseButton(false);
+      return;
+    case C::MoveLeft:
+    case C::MoveUp:
+    case C::MoveRight:
+    case C::MoveDown:
+    case C::StopLeftRight:
+    case C::StopUpDown:
+      MovePointer(c.ArrowCommand(call));
+      return;
+    case C::PrevColor:
+      c.SelectColorSlot(c.ColorSlot() - 1);
+      return;
+    case C::NextColor:
+      c.SelectColorSlot(c.ColorSlot() + 1);
+      return;
+    case C::NextMixMode:
+      c.NextMixMode();
+      return;
   }
-  if (id >= pcSize0 && id < pcFill)
-    SelectSizeSpot(HotSpots().ById(id));
-  else if (id >= pcFill && id <= pcTap)
-    Painter().SetPaintMode(static_cast<TPaintMode>(id - pcFill));
 }
 
 void TfrmPaint::SetHandCursor(bool hand) {
@@ -238,11 +262,7 @@ void TfrmPaint::SetHandCursor(bool hand) {
 
 void TfrmPaint::closeEvent(QCloseEvent* e) {
   bool canClose = false;
-  try {
-    canClose = keeper_->CloseQuery();
-  } catch (const EAbort&) {
-    canClose = false;
-  }
+  GuardEntry([&] { canClose = keeper_->CloseQuery(); });
   if (!canClose) {
     e->ignore();
     return;

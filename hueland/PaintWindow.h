@@ -8,8 +8,10 @@
 // its event loop runs (a queued call), so that the first page is chosen with the window on
 // screen.
 //
-// A command that meets a missing page ends silently (EAbort); every entry point of the window
-// (start-up, hot spots, keys, blob clicks) ends such a command and stays usable.
+// The rules of colours, tools and keys live in TColoringState; the window runs its commands,
+// forwards the painter's and the blobs' events to it and draws what it holds. A command that
+// meets a missing page ends silently (EAbort); every entry point of the window goes through
+// GuardEntry, so it ends such a command and stays usable.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include "hueland/PageKeeper.h"
 #include "hueland/PaintCursors.h"
 #include "hueland/SoundEffects.h"
+#include "imaging/ColoringState.h"
 #include "imaging/Palette.h"
 #include "pages/PageFile.h"
 
@@ -32,27 +35,6 @@ class TPainterWidget;
 class TPaintBlobs;
 class TTaskbarGuard;
 struct TCatalogWalk;
-
-// The hot spot ids of the window's commands, in table order.
-enum TPaintCommand : int {
-  pcStop = 0,
-  pcPrevPic,
-  pcNextPic,
-  pcPrevPal,
-  pcNextPal,
-  pcSave,
-  pcPrint,
-  pcInfo,
-  pcUndo,
-  pcZoomOut,
-  pcZoomIn,
-  pcSize0,      // ids 11 to 17: "Size0" to "Size6"
-  pcFill = 18,  // ids 18 to 24: the tools in TPaintMode order
-  pcTap = 24,
-};
-inline constexpr int kPaintCommandCount = 25;
-// The element suffixes of the commands, by id.
-extern const char* const kPaintCommandNames[kPaintCommandCount];
 
 class TfrmPaint : public TfrmBaseGfx {
   Q_OBJECT
@@ -86,17 +68,19 @@ class TfrmPaint : public TfrmBaseGfx {
   void KeyMoveMouse(int dx, int dy, bool fast);
   // A left button press (Down) or release at the pointer, delivered to the widget under it.
   void SendMouseButton(bool down);
+  // Moves the pointer by the offset (a held space bar drags along).
+  void MovePointer(TPoint by);
 
-  // --- Colours and tools ----------------------------------------------------------------
-  void SelectPalette(int index);
-  void SelectColorSlot(int index);
-  void PickUpPaint(TColor c);
-  void SetDropper(int level, TColor color);
+  // --- Colours and tools (the rules are TColoringState's) -----------------------------------
+  void SelectPalette(int index) { coloring_->SelectPalette(index); }
+  void SelectColorSlot(int index) { coloring_->SelectColorSlot(index); }
+  void PickUpPaint(TColor c) { coloring_->PickUpPaint(c); }
+  void SetDropper(int level, TColor color) { coloring_->SetDropper(level, color); }
   // Spot may be null (no size shown).
   void SelectSizeSpot(THotSpot* spot);
   void NextPaintMode();
   void SetCursor(int index);
-  void PaletteClickIndex(int index);
+  void PaletteClickIndex(int index) { coloring_->PaletteClickIndex(index); }
   void MixerClickIndex(int index);
 
   // --- Accessors for tests and for the helpers ------------------------------------------
@@ -115,20 +99,18 @@ class TfrmPaint : public TfrmBaseGfx {
   TTextArea& AuthorArea() { return *authorArea_; }
   TRect PageRect() const { return pageRect_; }
   int PageIndex() const { return state_.PageIndex; }
-  int PaletteIndex() const { return paletteIndex_; }
-  int ColorSlot() const { return colorSlot_; }
-  int PalSize() const { return palSize_; }
-  int MixSize() const { return mixSize_; }
-  int DropperLevel() const { return dropperLevel_; }
-  TColor DropperColor() const { return dropperColor_; }
-  int DropperCursor() const { return dropperCursor_; }
+  TColoringState& Coloring() { return *coloring_; }
+  int PaletteIndex() const { return coloring_->PaletteIndex(); }
+  int ColorSlot() const { return coloring_->ColorSlot(); }
+  int PalSize() const { return coloring_->PalSize(); }
+  int MixSize() const { return coloring_->MixSize(); }
+  int DropperLevel() const { return coloring_->DropperLevel(); }
+  TColor DropperColor() const { return coloring_->DropperColor(); }
+  int DropperCursor() const { return coloring_->DropperCursor(); }
   bool PaintChanged() const { return state_.PaintChanged; }
   bool OutlineChanged() const { return state_.OutlineChanged; }
   bool Ready() const { return ready_; }
-  bool SpaceDown() const { return spaceDown_; }
-  THotSpot* BrushSizeSpot() const { return brushSizeSpot_; }
-  THotSpot* MarkerSizeSpot() const { return markerSizeSpot_; }
-  THotSpot* EraserSizeSpot() const { return eraserSizeSpot_; }
+  bool SpaceDown() const { return coloring_->SpaceDown(); }
 
   // The start-up steps that follow construction (normally run by the queued call).
   void Startup();
@@ -148,7 +130,9 @@ class TfrmPaint : public TfrmBaseGfx {
   void SetUpBlobs(TPaintBlobs& blobs, const std::string& picture, const std::string& element);
   void ConnectPainter();
   void PlaceControls();
-  void RunHotSpotCommand(int id);
+  void ConnectColoring();
+  // Runs a command of the hot spot or key tables.
+  void RunCommand(const TCommandCall& call);
 
   // Page steps.
   // Shows the page file; the reason when it cannot be shown (the page is then cleared).
@@ -165,8 +149,6 @@ class TfrmPaint : public TfrmBaseGfx {
   // Keyboard: true when the key belongs to the table.
   bool FormKeyDown(QKeyEvent* e);
   bool FormKeyUp(QKeyEvent* e);
-  // MixMode: over, darken, lighten, over again.
-  void NextMixMode();
 
   // Painter events.
   void PainterClickAt(const TPoint& pt);
@@ -174,10 +156,12 @@ class TfrmPaint : public TfrmBaseGfx {
   void PainterSetPaintMode(TPaintMode mode);
   void PainterMouseUp();
 
+  // Drawing the model: the dropper's pointer, the lit tool and size hot spots.
+  void ShowDropper(int level, TColor color);
+  void ShowSpots();
+
   void Play(TSoundEffect e) { sounds_.Play(e); }
   void NudgePointer();
-  // The colour cursor index of a tool.
-  int ToolCursor(TPaintMode mode) const;
 
   TWBGraphic graphic_;
   std::vector<std::string> catalog_;
@@ -197,20 +181,8 @@ class TfrmPaint : public TfrmBaseGfx {
   TTextArea* authorArea_ = nullptr;
   TRect pageRect_;
   TPoint palettePos_, mixerPos_;
-  int palSize_ = 20;
-  int mixSize_ = 8;
-  int paletteIndex_ = 0;
-  int colorSlot_ = -1;
+  std::unique_ptr<TColoringState> coloring_;
   bool ready_ = false;
-  int keyMoveX_ = 0;
-  int keyMoveY_ = 0;
-  int dropperLevel_ = 0;
-  TColor dropperColor_ = clNoColor;
-  int dropperCursor_ = 3;
-  THotSpot* brushSizeSpot_ = nullptr;
-  THotSpot* markerSizeSpot_ = nullptr;
-  THotSpot* eraserSizeSpot_ = nullptr;
-  bool spaceDown_ = false;
   QPointer<QWidget> pressTarget_;  // the widget the simulated press went to
 
   // Last member: restores the window from full screen before anything else goes.

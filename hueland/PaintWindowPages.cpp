@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <filesystem>
 
-#include "PaintRules.h"
 #include "PaintWindow.h"
+#include "imaging/ColoringState.h"
 #include "imaging/FileIO.h"
 #include "pages/CatalogWalk.h"
 #include "pages/Folders.h"
@@ -57,14 +57,17 @@ void TfrmPaint::GoToPage(int index) {
   if (ready_) Play(TSoundEffect::PageTurn);
   const std::filesystem::path folder = WBIni().CatalogPath();
   std::vector<std::string> brokenNotes;
-  const TCatalogWalk walk = WalkCatalog(catalog_, index, step, [&](const std::string& entry) {
-    const TPageOutcome outcome = CheckPageFile(folder, entry);
-    if (outcome != TPageOutcome::poShown) return outcome;
-    const std::string reason = LoadPage((folder / entry).string());
-    if (reason.empty()) return TPageOutcome::poShown;
-    brokenNotes.push_back(PageTitleOf((folder / entry).string(), entry) + "\r\n" + reason);
-    return TPageOutcome::poBroken;
-  });
+  const TCatalogWalk walk =
+      WalkCatalog(catalog_, index, step, [&](const std::string& entry, int at) {
+        const TPageOutcome outcome = CheckPageFile(folder, entry);
+        if (outcome != TPageOutcome::poShown) return outcome;
+        // The page's own place while it is shown: its stay-colored files are found by it.
+        state_.PageIndex = at;
+        const std::string reason = LoadPage((folder / entry).string());
+        if (reason.empty()) return TPageOutcome::poShown;
+        brokenNotes.push_back(PageTitleOf((folder / entry).string(), entry) + "\r\n" + reason);
+        return TPageOutcome::poBroken;
+      });
   state_.PageIndex = walk.Index;
   if (!walk.Shown) ClearPage();
   ReportWalk(walk, folder.string(), brokenNotes);

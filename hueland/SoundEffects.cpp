@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "pages/WaveCheck.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 
@@ -61,11 +62,11 @@ void TSoundEffects::Create(const TGfxTheme& theme, QObject* owner) {
     auto* fx = new QSoundEffect(owner);
     fx->setObjectName(QStringLiteral("wavEffect%1").arg(i));
     // A file the player cannot open leaves the effect silent.
-    QObject::connect(fx, &QSoundEffect::statusChanged, fx, [this, fx, i] {
-      if (fx->status() != QSoundEffect::Error) return;
-      if (players_[i] == fx) players_[i] = nullptr;
-      fx->deleteLater();
-    });
+    QObject::connect(fx, &QSoundEffect::statusChanged, fx, Guarded([this, fx, i] {
+                       if (fx->status() != QSoundEffect::Error) return;
+                       if (players_[i] == fx) players_[i] = nullptr;
+                       fx->deleteLater();
+                     }));
     fx->setSource(QUrl::fromLocalFile(name));
     players_[i] = fx;
   }

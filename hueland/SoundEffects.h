@@ -13,21 +13,10 @@
 #include <optional>
 
 #include "WindowTheme.h"
+#include "imaging/ColoringState.h"
 
 namespace hue {
 
-enum class TSoundEffect {
-  DropperIn,
-  DropperOut,
-  Splash,
-  StrokeUp,
-  GetPaint,
-  Wash,
-  PageTurn,
-  ToolChange,
-  Undo
-};
-inline constexpr int kSoundEffectCount = 9;
 // The effect's name: "DropperIn", ... (its file is this name + ".wav").
 const char* SoundEffectName(TSoundEffect e);
 

@@ -5,13 +5,14 @@
 #include "ThemeWindow.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 
 TTaskbarGuard::TTaskbarGuard(TfrmBaseGfx& window, bool hideTaskbar)
     : window_(window), hideTaskbar_(hideTaskbar) {
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-          &TTaskbarGuard::ApplicationStateChanged);
+          Guarded([this](Qt::ApplicationState state) { ApplicationStateChanged(state); }));
   ConcealTaskbar();
 }
 

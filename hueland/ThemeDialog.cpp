@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "ui/EntryGuard.h"
+
 namespace hue {
 
 TfrmGraphicDlg::TfrmGraphicDlg(QWidget* owner, const std::string& formName)
@@ -13,13 +15,15 @@ TfrmGraphicDlg::TfrmGraphicDlg(QWidget* owner, const std::string& formName)
 }
 
 void TfrmGraphicDlg::keyPressEvent(QKeyEvent* e) {
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (enter && DefaultSpot) {
-    e->accept();
-    DefaultSpot->Click();
-    return;
-  }
-  TfrmBaseGfx::keyPressEvent(e);
+  GuardEntry([&] {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && DefaultSpot) {
+      e->accept();
+      DefaultSpot->Click();
+      return;
+    }
+    TfrmBaseGfx::keyPressEvent(e);
+  });
 }
 
 void TfrmGraphicDlg::showEvent(QShowEvent* e) {

@@ -13,8 +13,8 @@
 #include "ThemePicture.h"
 #include "imaging/ErrorReport.h"
 #include "pages/Folders.h"
+#include "ui/EntryGuard.h"
 #include "ui/PlatformQt.h"
-
 namespace hue {
 namespace {
 
@@ -226,34 +226,40 @@ void TfrmBaseGfx::PaintContent(QPainter& p, const QRect& clip) {
 }
 
 void TfrmBaseGfx::keyPressEvent(QKeyEvent* e) {
-  // Not QDialog's handling: Escape must not close a themed window behind its owner's back.
-  QWidget::keyPressEvent(e);
-  const std::u32string typed = e->text().toStdU32String();
-  if (!typed.empty() && tracker_.KeyPress(typed[0])) e->accept();
+  GuardEntry([&] {
+    // Not QDialog's handling: Escape must not close a themed window behind its owner's back.
+    QWidget::keyPressEvent(e);
+    const std::u32string typed = e->text().toStdU32String();
+    if (!typed.empty() && tracker_.KeyPress(typed[0])) e->accept();
+  });
 }
 
 void TfrmBaseGfx::mousePressEvent(QMouseEvent* e) {
-  const TPoint pt = ToClient(e->position());
-  THotSpot* spot = tracker_.MouseDown(pt);
-  const TTextArea* area = textAreas_.AreaAt(pt.X, pt.Y);
-  if (!spot && !(area && area->IsLink()) && e->button() == Qt::LeftButton &&
-      DragArea.Contains(pt) && windowHandle()) {
-    HideHint();
-    windowHandle()->startSystemMove();
-  }
+  GuardEntry([&] {
+    const TPoint pt = ToClient(e->position());
+    THotSpot* spot = tracker_.MouseDown(pt);
+    const TTextArea* area = textAreas_.AreaAt(pt.X, pt.Y);
+    if (!spot && !(area && area->IsLink()) && e->button() == Qt::LeftButton &&
+        DragArea.Contains(pt) && windowHandle()) {
+      HideHint();
+      windowHandle()->startSystemMove();
+    }
+  });
 }
 
 void TfrmBaseGfx::mouseMoveEvent(QMouseEvent* e) {
-  tracker_.MouseMove(ToClient(e->position()));
+  GuardEntry([&] { tracker_.MouseMove(ToClient(e->position())); });
 }
 
 void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* e) {
-  tracker_.MouseUp(ToClient(e->position()));
+  GuardEntry([&] { tracker_.MouseUp(ToClient(e->position())); });
 }
 
 void TfrmBaseGfx::leaveEvent(QEvent* e) {
-  tracker_.MouseLeave();
-  QDialog::leaveEvent(e);
+  GuardEntry([&] {
+    tracker_.MouseLeave();
+    QDialog::leaveEvent(e);
+  });
 }
 
 void TfrmBaseGfx::hideEvent(QHideEvent* e) {

@@ -23,6 +23,7 @@
 
 #include "imaging/ErrorReport.h"
 #include "pages/GalleryJob.h"
+#include "ui/EntryGuard.h"
 
 namespace hue {
 namespace fs = std::filesystem;
@@ -134,16 +135,18 @@ void TfrmGallery::BuildControls() {
     setTabOrder(order[i - 1], order[i]);
   cboDir->setFocus();
 
+  // Every slot runs inside GuardEntry: nothing thrown reaches Qt.
   connect(dlb->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &TfrmGallery::dlbChange);
-  connect(dirModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-    if (FromQ(path) == folder_ || ToQ(folder_).startsWith(path)) ScrollTreeToFolder();
-  });
-  connect(cboDir, qOverload<int>(&QComboBox::activated), this, &TfrmGallery::cboDirExit);
-  connect(cboDir->lineEdit(), &QLineEdit::editingFinished, this, &TfrmGallery::cboDirExit);
-  connect(cboDir->lineEdit(), &QLineEdit::textEdited, this, &TfrmGallery::cboDirEdited);
-  connect(flb, &QListWidget::itemSelectionChanged, this, &TfrmGallery::UpdateStatus);
-  connect(btnGO, &QPushButton::clicked, this, &TfrmGallery::btnGOClick);
+          Guarded([this](const QModelIndex& current) { dlbChange(current); }));
+  connect(dirModel, &QFileSystemModel::directoryLoaded, this, Guarded([this](const QString& path) {
+            if (FromQ(path) == folder_ || ToQ(folder_).startsWith(path)) ScrollTreeToFolder();
+          }));
+  connect(cboDir, qOverload<int>(&QComboBox::activated), this, Guarded([this] { cboDirExit(); }));
+  connect(cboDir->lineEdit(), &QLineEdit::editingFinished, this, Guarded([this] { cboDirExit(); }));
+  connect(cboDir->lineEdit(), &QLineEdit::textEdited, this,
+          Guarded([this](const QString& text) { cboDirEdited(text); }));
+  connect(flb, &QListWidget::itemSelectionChanged, this, Guarded([this] { UpdateStatus(); }));
+  connect(btnGO, &QPushButton::clicked, this, Guarded([this] { btnGOClick(); }));
 }
 
 // The options, GO and, below them, the status line with the progress bar of a running GO.
@@ -214,8 +217,8 @@ void TfrmGallery::FormCreate(const std::vector<std::string>& folders) {
   // is up.
   MoveTree(fs::is_directory(picturesFolder_, ec) ? picturesFolder_ : fs::current_path(ec), true);
   if (!folders.empty()) {
-    QMetaObject::invokeMethod(
-        this, [this, start] { RunCommand([&] { SetFolder(start); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Guarded([this, start] { SetFolder(start); }),
+                              Qt::QueuedConnection);
   }
 }
 
@@ -262,7 +265,7 @@ void TfrmGallery::showEvent(QShowEvent* event) {
 // its pictures.
 void TfrmGallery::dlbChange(const QModelIndex& current) {
   if (movingTree_ || !current.isValid()) return;
-  RunCommand([&] {
+  GuardEntry([&] {
     folder_ = CleanFolder(FromQ(dirModel->filePath(current)));
     cboDir->setEditText(ToQ(folder_));
     FillFileList();
@@ -273,7 +276,7 @@ void TfrmGallery::dlbChange(const QModelIndex& current) {
 void TfrmGallery::cboDirExit() {
   const fs::path wanted = FromQ(cboDir->currentText().trimmed());
   if (CleanFolder(wanted) == folder_) return;
-  RunCommand([&] { SetFolder(wanted); });
+  GuardEntry([&] { SetFolder(wanted); });
 }
 
 // While a folder name is typed the lists follow it as soon as it names an existing folder; the
@@ -341,13 +344,13 @@ void TfrmGallery::btnGOClick() {
   const fs::path folder = folder_;
   std::optional<TGalleryResult> result;
   SetBusy(true);
-  RunCommand([&] {
+  GuardEntry([&] {
     result = RunGallery(
         folder, names, options,
         [this](int done, int total, const std::string& name) { Progress(done, total, name); });
   });
   SetBusy(false);
-  RunCommand([&] { FillFileList(); });
+  GuardEntry([&] { FillFileList(); });
   if (result && !names.empty()) {
     ShowResult(*result);
   }
@@ -410,19 +413,6 @@ void TfrmGallery::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-}
-
-void TfrmGallery::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const EAbort&) {
-    // Ended on purpose; any message was already shown.
-  } catch (const std::exception& e) {
-    try {
-      ShowError(e.what());
-    } catch (const EAbort&) {
-    }
-  }
 }
 
 }  // namespace hue

@@ -74,8 +74,6 @@ class TfrmGallery : public QWidget {
   void ShowResult(const TGalleryResult& result);
   // Skipped pictures named in the status line; the rest are counted only.
   static constexpr size_t kListedFailures = 5;
-  // Runs a command of the window: a failure is shown to the user (the silent abort is not).
-  void RunCommand(const std::function<void()>& command);
 
   QComboBox* cboDir = nullptr;
   QFileSystemModel* dirModel = nullptr;

@@ -7,25 +7,9 @@
 #include "pages/Folders.h"
 #include "pages/StrUtil.h"
 #include "pages/ThemeConfig.h"
+#include "ui/SafeApplication.h"
 
 namespace {
-
-// The event loop of the program: a failure that escapes an event handler is shown in a box and
-// the loop goes on; the silent abort is swallowed. (The window's own commands already catch
-// their errors; this is the safety net for everything else.)
-class TGalleryApp : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const hue::EAbort&) {
-    } catch (const std::exception& e) {
-      QMessageBox::warning(nullptr, hue::TfrmGallery::kTitle, QString::fromStdString(e.what()));
-    }
-    return false;
-  }
-};
 
 // The folders offered in the folder box: the key names of section "Path" of the program's own
 // ini file, in file order. "\" in the stored text is read as "/" (never in the real folders the
@@ -40,7 +24,7 @@ std::vector<std::string> OfferedFolders(const hue::TIniFile& appIni) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TGalleryApp app(argc, argv);
+  hue::TSafeApplication app(argc, argv);
   hue::InitFolders();
   hue::TfrmGallery* form = nullptr;
   hue::SetShowErrorHook([&form](const std::string& text) {

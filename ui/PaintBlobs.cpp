@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/EntryGuard.h"
+
 namespace hue {
 namespace {
 
@@ -79,11 +81,13 @@ void TPaintBlobs::paintEvent(QPaintEvent* event) {
 }
 
 void TPaintBlobs::mousePressEvent(QMouseEvent* event) {
-  if (OnMouseDown) OnMouseDown(*this, event);
-  if (!OnClickIndex) return;
-  const QPoint pos = event->position().toPoint();
-  const int index = model_.HitTest({pos.x(), pos.y()});
-  if (index >= 0) OnClickIndex(*this, index);
+  GuardEntry([&] {
+    if (OnMouseDown) OnMouseDown(*this, event);
+    if (!OnClickIndex) return;
+    const QPoint pos = event->position().toPoint();
+    const int index = model_.HitTest({pos.x(), pos.y()});
+    if (index >= 0) OnClickIndex(*this, index);
+  });
 }
 
 void TPaintBlobs::Repaint(const TRect& r) {

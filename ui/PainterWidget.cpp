@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "ui/EntryGuard.h"
+
 namespace hue {
 namespace {
 
@@ -80,21 +82,27 @@ void TPainterWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TPainterWidget::mousePressEvent(QMouseEvent* event) {
-  emit mousePressed(event);
-  const QPoint pos = event->position().toPoint();
-  painter_.MouseDown(ButtonOf(event), pos.x(), pos.y());
+  GuardEntry([&] {
+    emit mousePressed(event);
+    const QPoint pos = event->position().toPoint();
+    painter_.MouseDown(ButtonOf(event), pos.x(), pos.y());
+  });
 }
 
 void TPainterWidget::mouseMoveEvent(QMouseEvent* event) {
-  emit mouseMoved(event);
-  const QPoint pos = event->position().toPoint();
-  painter_.MouseMove(pos.x(), pos.y());
+  GuardEntry([&] {
+    emit mouseMoved(event);
+    const QPoint pos = event->position().toPoint();
+    painter_.MouseMove(pos.x(), pos.y());
+  });
 }
 
 void TPainterWidget::mouseReleaseEvent(QMouseEvent* event) {
-  emit mouseReleased(event);
-  const QPoint pos = event->position().toPoint();
-  painter_.MouseUp(ButtonOf(event), pos.x(), pos.y());
+  GuardEntry([&] {
+    emit mouseReleased(event);
+    const QPoint pos = event->position().toPoint();
+    painter_.MouseUp(ButtonOf(event), pos.x(), pos.y());
+  });
 }
 
 void TPainterWidget::SetCapture(bool) {

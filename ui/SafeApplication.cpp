@@ -8,6 +8,15 @@
 namespace hue {
 namespace {
 
+int lastResortReports = 0;
+
+bool HasShowErrorHook() {
+  TShowErrorHook hook = SetShowErrorHook({});
+  const bool installed = static_cast<bool>(hook);
+  SetShowErrorHook(std::move(hook));
+  return installed;
+}
+
 TSafeApplication::TReportHook& ReportHook() {
   static TSafeApplication::TReportHook hook;
   return hook;
@@ -38,16 +47,28 @@ void TSafeApplication::ReportCurrentException() {
   } catch (...) {
     text = "Unknown error";
   }
-  if (ReportHook())
+  if (ReportHook()) {
     ReportHook()(text);
-  else
+  } else if (HasShowErrorHook()) {
+    // The program's own way of showing errors (its warning box).
+    try {
+      ShowError(text);
+    } catch (const EAbort&) {
+    }
+  } else {
     ShowWarningBox(text);
+  }
+}
+
+int TSafeApplication::LastResortReports() {
+  return lastResortReports;
 }
 
 bool TSafeApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
+    ++lastResortReports;
     try {
       ReportCurrentException();
     } catch (...) {

@@ -1,9 +1,10 @@
 // The application object of every program: no exception ever unwinds through Qt.
 //
-// notify() wraps the delivery of each event (mouse, key, paint, timers, queued calls and the
-// slots they run, nested modal loops included): the silent abort EAbort, raised after its message
-// was shown, ends the command quietly; any other exception is shown in a warning box with its
-// message, and the event loop goes on.
+// Our entry points catch their own exceptions (GuardEntry, ui/EntryGuard.h). notify() wraps the
+// delivery of each event (mouse, key, paint, timers, queued calls and the slots they run, nested
+// modal loops included) as the last resort: the silent abort EAbort, raised after its message was
+// shown, ends the command quietly; any other exception is shown in a warning box with its
+// message, and the event loop goes on. Each catch there is counted (LastResortReports).
 #pragma once
 
 #include <QApplication>
@@ -19,13 +20,18 @@ class TSafeApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Shows the message of an exception that is not a silent abort, in a warning box titled with
-  // the application's name. Tests replace it to record what would be shown.
+  // Shows the message of an exception that is not a silent abort: through the program's error
+  // hook (SetShowErrorHook) when one is installed, else in a warning box titled with the
+  // application's name. Tests replace it to record what would be shown.
   using TReportHook = std::function<void(const std::string& text)>;
   static TReportHook SetReportHook(TReportHook hook);
   // The report for the exception being handled (call inside a catch block): nothing for EAbort,
   // the report hook with the message for anything else.
   static void ReportCurrentException();
+
+  // How many exceptions notify() had to catch itself: each one is an entry point that does not
+  // go through GuardEntry. Tests fail when it is not 0.
+  static int LastResortReports();
 };
 
 // A warning box with one OK button, titled with the application's display name, centred over

@@ -28,7 +28,7 @@ TCatalogWalk WalkCatalog(std::vector<std::string>& catalog, int index, int step,
   for (size_t n = 0; n < tries && !catalog.empty(); ++n) {
     const std::string entry = catalog[i];
     if (std::find(walk.Broken.begin(), walk.Broken.end(), entry) != walk.Broken.end()) break;
-    switch (tryShow(entry)) {
+    switch (tryShow(entry, i)) {
       case TPageOutcome::poShown:
         walk.Index = i;
         walk.Shown = true;

@@ -33,8 +33,9 @@ struct TCatalogWalk {
   bool FolderMissing = false;
 };
 
-// Tries to show the entry; returns what became of it.
-using TPageTry = std::function<TPageOutcome(const std::string& entry)>;
+// Tries to show the entry, which is at `index` of the catalog at that moment; returns what became
+// of it.
+using TPageTry = std::function<TPageOutcome(const std::string& entry, int index)>;
 
 // Walks the catalog from `index` (wrapped: below 0 the last entry, at or past the count the
 // first) and tries each entry until one is shown. A missing entry is erased from `catalog`; the

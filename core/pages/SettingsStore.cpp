@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "pages/Folders.h"
 #include "pages/PaletteFiles.h"
@@ -62,9 +63,7 @@ TIniFile& TWBIni::Settings() {
 }
 
 int TWBIni::Clamped(const TSetting<int>& s, int low, int high) const {
-  const int v = Read(s);
-  if (v < low) return s.Default;
-  return std::min(v, high);
+  return std::clamp(Read(s), low, high);
 }
 
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
@@ -128,6 +127,12 @@ void TWBIni::LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const {
 
 void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
   SavePaletteList(Settings(), ProgramDir(), palettes);
+}
+
+void TWBIni::RemovePaletteFile(const std::string& name) {
+  if (!IsValidPaletteName(name)) return;
+  std::error_code ec;
+  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
 }
 
 int TWBParentIni::Threshold() const {

@@ -43,7 +43,7 @@ inline constexpr TSetting<int> kStayColored{"Coloring", "StayColored", 2};
 inline constexpr TSetting<bool> kUseImgCursors{"Coloring", "UseImgCursors", true};
 
 // The ranges the coloring program accepts for the blob counts and the undo depth.
-inline constexpr int kMaxBlobCount = 64;
+inline constexpr int kMaxBlobCount = 256;
 inline constexpr int kMaxUndoDepth = 50;
 
 // Section "Path" of the shared settings file: the working folders, stored with the folder
@@ -91,8 +91,8 @@ class TWBIni {
 
   bool HideTaskbar() const { return Read(kHideTaskbar); }
   void SetHideTaskbar(bool v) { Write(kHideTaskbar, v); }
-  // The blob counts and the undo depth are clamped before any caller allocates by them: a value
-  // below the range gives the default, one above it the largest value of the range.
+  // The blob counts and the undo depth are clamped into their ranges before any caller
+  // allocates by them.
   int MaxHistory() const { return Clamped(kMaxHistory, 0, kMaxUndoDepth); }
   void SetMaxHistory(int v) { Write(kMaxHistory, v); }
   int MixSize() const { return Clamped(kMixSize, 1, kMaxBlobCount); }
@@ -156,6 +156,9 @@ class TWBIni {
   void LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const;
   // Stores the palette list and every palette's colours.
   void SavePalettes(const TPaintPalettes& palettes);
+  // Removes the colour file of a palette the list no longer holds; a missing file, or a name
+  // that cannot be a palette name, is left alone.
+  void RemovePaletteFile(const std::string& name);
 
   const TIniFile& CatalogFile() const { return catalog_; }
 

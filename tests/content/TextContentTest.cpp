@@ -52,6 +52,7 @@ const struct {
                    "msgSavePath",       "msgImportPath",    "msgExportPath",    "msgResetOptions",
                    "capNewPalette",     "msgNewPalette",    "capRenamePalette", "msgRenamePalette",
                    "msgDeletePalette"}},
+    {"Huekeeper", {"errPaletteNoName", "errPaletteName", "errPasswordRepeat"}},
 };
 
 TEST(LanguageFiles, EveryMessageKeyHasAText) {

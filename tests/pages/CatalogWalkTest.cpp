@@ -47,13 +47,15 @@ TEST_P(WalkCatalogTest, ShowsPrunesAndWraps) {
   const TWalkCase& c = GetParam();
   std::vector<std::string> catalog = Words(c.Catalog);
   int tries = 0;
-  const TCatalogWalk walk = WalkCatalog(catalog, c.Index, c.Step, [&](const std::string& entry) {
-    ++tries;
-    if (c.FolderGone) return TPageOutcome::poFolderMissing;
-    if (entry.back() == '-') return TPageOutcome::poMissing;
-    if (entry.back() == '!') return TPageOutcome::poBroken;
-    return TPageOutcome::poShown;
-  });
+  const TCatalogWalk walk =
+      WalkCatalog(catalog, c.Index, c.Step, [&](const std::string& entry, int index) {
+        EXPECT_EQ(catalog.at(index), entry);
+        ++tries;
+        if (c.FolderGone) return TPageOutcome::poFolderMissing;
+        if (entry.back() == '-') return TPageOutcome::poMissing;
+        if (entry.back() == '!') return TPageOutcome::poBroken;
+        return TPageOutcome::poShown;
+      });
   EXPECT_EQ(walk.Shown ? catalog.at(walk.Index) : std::string(), c.Shown);
   EXPECT_EQ(walk.Shown, *c.Shown != 0);
   EXPECT_EQ(Join(catalog), c.Rest);
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalkCatalogTest, ::testing::ValuesIn(kWalkCases)
 TEST(WalkCatalogLong, ThousandsOfMissingPagesNeedNoDepth) {
   std::vector<std::string> catalog(20000, "gone.wbx");
   catalog.push_back("here.wbx");
-  const TCatalogWalk walk = WalkCatalog(catalog, 0, 1, [](const std::string& e) {
+  const TCatalogWalk walk = WalkCatalog(catalog, 0, 1, [](const std::string& e, int) {
     return e == "here.wbx" ? TPageOutcome::poShown : TPageOutcome::poMissing;
   });
   ASSERT_TRUE(walk.Shown);

@@ -126,9 +126,9 @@ TEST_P(WBBlobCountTest, StaysInASaneRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WBBlobCountTest,
-                         ::testing::Values(BlobCountCase{"Huge", "99999999", 64, 64},
-                                           BlobCountCase{"Negative", "-5", 20, 8},
-                                           BlobCountCase{"Zero", "0", 20, 8},
+                         ::testing::Values(BlobCountCase{"Huge", "99999999", 256, 256},
+                                           BlobCountCase{"Negative", "-5", 1, 1},
+                                           BlobCountCase{"Zero", "0", 1, 1},
                                            BlobCountCase{"One", "1", 1, 1},
                                            BlobCountCase{"Largest", "64", 64, 64}),
                          [](const ::testing::TestParamInfo<BlobCountCase>& info) {
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WBStoredValueTest,
                                            StoredValueCase{"Two", "2", true, 2},
                                            StoredValueCase{"Hex", "$A", true, 10},
                                            StoredValueCase{"Empty", "", true, 10},
-                                           StoredValueCase{"Negative", "-1", true, 10},
+                                           StoredValueCase{"Negative", "-1", true, 0},
                                            StoredValueCase{"SignedHex", "-$10", true, 10},
                                            StoredValueCase{"Huge", "100000", true, 50}),
                          [](const ::testing::TestParamInfo<StoredValueCase>& info) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/HintWindow.h"
 #include "hueland/TaskbarGuard.h"
 #include "hueland/ThemeWindow.h"
@@ -346,5 +347,5 @@ void TstBaseGfx::taskbarGuard() {
   QTRY_COMPARE(w.size(), QSize(300, 200));
 }
 
-QTEST_MAIN(TstBaseGfx)
+HUE_TEST_MAIN(TstBaseGfx)
 #include "tst_hueland_basegfx.moc"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/PaintCursors.h"
 #include "hueland/SoundEffects.h"
 #include "hueland/ThemeWindow.h"
@@ -464,5 +465,5 @@ void TstCursors::shippedThemeLoads() {
   FreeIniSet();
 }
 
-QTEST_MAIN(TstCursors)
+HUE_TEST_MAIN(TstCursors)
 #include "tst_hueland_cursors.moc"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/CloseBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/StartScreen.h"
@@ -334,5 +335,5 @@ void TstDialogs::startScreenSwitchedOff() {
   QVERIFY(!splash.isVisible());
 }
 
-QTEST_MAIN(TstDialogs)
+HUE_TEST_MAIN(TstDialogs)
 #include "tst_hueland_dialogs.moc"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GfxTestTheme.h"
+#include "SafeTestMain.h"
 #include "hueland/CloseBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/PageKeeper.h"
@@ -755,5 +756,5 @@ void TstKeeper::pageInfo() {
   QCOMPARE(hideHints_, 2);
 }
 
-QTEST_MAIN(TstKeeper)
+HUE_TEST_MAIN(TstKeeper)
 #include "tst_hueland_keeper.moc"

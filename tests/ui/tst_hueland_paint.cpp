@@ -4,8 +4,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <fstream>
 
 #include "PaintTestFolder.h"
+#include "SafeTestMain.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "pages/FileLock.h"
@@ -30,6 +32,8 @@ class TstPaint : public QObject {
   void missingPage_data();
   void missingPage();
   void missingRememberedPageStillStarts();
+  void unreadablePage_data();
+  void unreadablePage();
   void emptyCatalogDoesNothing();
   void runOfMissingPagesIsOneTurn();
   void missingCatalogFolderChangesNothing();
@@ -191,6 +195,45 @@ void TstPaint::missingRememberedPageStillStarts() {
   QCOMPARE(w->Graphic().Title(), std::string("Title c"));
   QCOMPARE(w->Painter().PaintMode(), pmFill);
   QVERIFY(w->HotSpots().ById(pcFill)->Active);
+}
+
+void TstPaint::unreadablePage_data() {
+  QTest::addColumn<bool>("remembered");
+  QTest::newRow("the remembered page at start-up") << true;
+  QTest::newRow("Page Down onto it") << false;
+}
+
+void TstPaint::unreadablePage() {
+  // The page file is there but is no page: the child is told in one themed box which page it
+  // is, the next good page is shown, and the window is ready, with its tool, and goes on. No
+  // technical box is shown.
+  QFETCH(bool, remembered);
+  std::ofstream(folder_->CatalogFolder() + "b.wbx", std::ios::binary) << "not a page";
+  if (remembered) WBIni().SetCurrentPicture("b.wbx");
+  std::vector<std::string> reports;
+  const auto record = [&](const std::string& text) { reports.push_back(text); };
+  const auto old = TSafeApplication::SetReportHook(record);
+  const auto oldShow = SetShowErrorHook(record);
+  TBoxAnswerer boxes;
+  auto w = folder_->StartWindow();
+  if (!remembered) QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(reports, std::vector<std::string>());
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QCOMPARE(w->PageIndex(), 2);
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QVERIFY(!w->ScrollBox().isHidden());
+  QCOMPARE(w->Painter().PaintMode(), pmFill);
+  QVERIFY(w->HotSpots().ById(pcFill)->Active);
+  // Ready: a new colour is heard, and the next page is shown.
+  const int paints = w->Sounds().PlayCount(TSoundEffect::GetPaint);
+  QTest::keyClick(w.get(), Qt::Key_Period);
+  QCOMPARE(w->Sounds().PlayCount(TSoundEffect::GetPaint), paints + 1);
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(w->Graphic().Title(), std::string("Title a"));
+  QVERIFY(!w->ScrollBox().isHidden());
+  TSafeApplication::SetReportHook(old);
+  SetShowErrorHook(oldShow);
+  QCOMPARE(reports, std::vector<std::string>());
 }
 
 void TstPaint::emptyCatalogDoesNothing() {
@@ -471,5 +514,5 @@ void TstPaint::shippedThemeShowsFirstPage() {
   FreeIniSet();
 }
 
-QTEST_MAIN(TstPaint)
+HUE_TEST_MAIN(TstPaint)
 #include "tst_hueland_paint.moc"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "PaintTestFolder.h"
+#include "SafeTestMain.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
 
@@ -275,5 +276,5 @@ void TstPaintKeys::spaceIsTheLeftButton() {
   if (under == "palette") QCOMPARE(w->Painter().PaintColor(), kGreen);
 }
 
-QTEST_MAIN(TstPaintKeys)
+HUE_TEST_MAIN(TstPaintKeys)
 #include "tst_hueland_paintkeys.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "PaintTestFolder.h"
+#include "SafeTestMain.h"
 #include "imaging/ColorModel.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
@@ -113,7 +114,7 @@ void TstPaintTools::mixerWithDropper() {
   WBIni().SetMixToBrush(mixToBrush);
   auto w = folder_->StartWindow();
   w->Painter().SetPaintMode(pmDropper);
-  w->Mixer().SetBlobColor(kBlob, blob);
+  w->Coloring().SetMixerColor(kBlob, blob);
   w->SetDropper(drops, dropper);
   const TColor paintBefore = w->Painter().PaintColor();
   ClickBlob(w->Mixer(), kBlob);
@@ -217,7 +218,7 @@ void TstPaintTools::colorSlotSkipsEmptyMixerBlobs() {
   QFETCH(TColor, paint);
   auto w = folder_->StartWindow();
   for (int i = 0; i < mixer.size(); ++i)
-    w->Mixer().SetBlobColor(i, mixer[i]);
+    w->Coloring().SetMixerColor(i, mixer[i]);
   w->SelectColorSlot(from);
   QCOMPARE(w->ColorSlot(), from);
   QTest::keyClick(w.get(), Qt::Key(key));
@@ -237,7 +238,7 @@ void TstPaintTools::paletteAndMixerInPaintTools() {
   w->Painter().SetPaintMode(pmBrush);
   ClickBlob(w->Mixer(), 1);
   QCOMPARE(w->Painter().PaintColor(), kBlue);
-  w->Mixer().SetBlobColor(1, 0x123456);
+  w->Coloring().SetMixerColor(1, 0x123456);
   ClickBlob(w->Mixer(), 1);
   QCOMPARE(w->Painter().PaintColor(), TColor(0x123456));
   QCOMPARE(w->ColorSlot(), kTestPalSize + 1);
@@ -360,7 +361,7 @@ void TstPaintTools::refusedClicksAndPointers() {
   folder_->Settings({"UseImgCursors=1"});
   folder_->CursorPictures();
   auto w = folder_->StartWindow();
-  w->Mixer().SetBlobColor(0, kBlue);
+  w->Coloring().SetMixerColor(0, kBlue);
   w->Painter().SetPaintMode(TPaintMode(mode));
   QCOMPARE(w->Palette().cursor().shape() == Qt::ForbiddenCursor, paletteRefused);
   QCOMPARE(w->Mixer().cursor().shape() == Qt::ForbiddenCursor, mixerRefused);
@@ -392,5 +393,5 @@ void TstPaintTools::palettesTurn() {
   }
 }
 
-QTEST_MAIN(TstPaintTools)
+HUE_TEST_MAIN(TstPaintTools)
 #include "tst_hueland_painttools.moc"

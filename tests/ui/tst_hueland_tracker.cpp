@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SafeTestMain.h"
 #include "hueland/PointerTracker.h"
 
 using namespace hue;
@@ -328,5 +329,5 @@ void TstGfxTracker::textAreaLinks() {
   QCOMPARE(plainClicks, 1);
 }
 
-QTEST_MAIN(TstGfxTracker)
+HUE_TEST_MAIN(TstGfxTracker)
 #include "tst_hueland_tracker.moc"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "PaintRecorder.h"
+#include "SafeTestMain.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "tests/imaging/BlobTemplate.h"
@@ -212,5 +213,5 @@ class TestPaintBlobs : public QObject {
   TShowErrorHook old_;
 };
 
-QTEST_MAIN(TestPaintBlobs)
+HUE_TEST_MAIN(TestPaintBlobs)
 #include "tst_paintblobs.moc"

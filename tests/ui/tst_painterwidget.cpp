@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "PaintRecorder.h"
+#include "SafeTestMain.h"
 #include "ui/PainterPrinter.h"
 #include "ui/PainterWidget.h"
 
@@ -176,5 +177,5 @@ class TestPainterWidget : public QObject {
   }
 };
 
-QTEST_MAIN(TestPainterWidget)
+HUE_TEST_MAIN(TestPainterWidget)
 #include "tst_painterwidget.moc"

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "SafeTestMain.h"
 #include "pages/Folders.h"
 #include "pages/ScreenMode.h"
 #include "ui/PlatformQt.h"
@@ -63,5 +64,5 @@ class TestPlatformQt : public QObject {
   }
 };
 
-QTEST_MAIN(TestPlatformQt)
+HUE_TEST_MAIN(TestPlatformQt)
 #include "tst_platformqt.moc"

@@ -1,11 +1,13 @@
-// Exceptions never unwind through Qt: the application object swallows the silent abort and shows
-// every other exception's message, and the event loop goes on.
+// Exceptions never unwind through Qt: the guard of our entry points and, as the last resort, the
+// application object swallow the silent abort and show every other exception's message, and the
+// event loop goes on.
 #include <QtTest>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "imaging/ErrorReport.h"
+#include "ui/EntryGuard.h"
 #include "ui/SafeApplication.h"
 
 using namespace hue;
@@ -51,6 +53,9 @@ class TstSafeApplication : public QObject {
   void exceptionsFromEvents_data();
   void exceptionsFromEvents();
   void queuedCallsAndNestedLoops();
+  void guardedEntryPoints_data();
+  void guardedEntryPoints();
+  void errorHookShowsWithoutReportHook();
 
  private:
   std::vector<std::string> reports_;
@@ -87,6 +92,7 @@ void TstSafeApplication::exceptionsFromEvents() {
   std::vector<std::string> expected;
   if (!report.isEmpty()) expected.assign(2, report.toStdString());
   QCOMPARE(reports_, expected);
+  QCOMPARE(TSafeApplication::LastResortReports() > 0, kind != tkNone);
 }
 
 void TstSafeApplication::queuedCallsAndNestedLoops() {
@@ -111,6 +117,41 @@ void TstSafeApplication::queuedCallsAndNestedLoops() {
   outer.exec();
   QVERIFY(after);
   QCOMPARE(reports_, (std::vector<std::string>{"Cannot read \"page.wbx\"", "out of range"}));
+}
+
+void TstSafeApplication::guardedEntryPoints_data() {
+  exceptionsFromEvents_data();
+}
+
+void TstSafeApplication::guardedEntryPoints() {
+  // A slot, a queued call and a direct body: each reports once, returns, and the last resort
+  // sees nothing.
+  QFETCH(TThrowKind, kind);
+  QFETCH(QString, report);
+  const int lastResort = TSafeApplication::LastResortReports();
+  QCOMPARE(GuardEntry([&] { ThrowKind(kind); }), kind == tkNone);
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &timer, Guarded([&] { ThrowKind(kind); }));
+  timer.start(0);
+  QMetaObject::invokeMethod(qApp, Guarded([&] { ThrowKind(kind); }), Qt::QueuedConnection);
+  QTRY_VERIFY(!timer.isActive());
+  QCoreApplication::processEvents();
+  std::vector<std::string> expected;
+  if (!report.isEmpty()) expected.assign(3, report.toStdString());
+  QCOMPARE(reports_, expected);
+  QCOMPARE(TSafeApplication::LastResortReports(), lastResort);
+}
+
+void TstSafeApplication::errorHookShowsWithoutReportHook() {
+  // Without a report hook the program's own error hook shows the message.
+  TSafeApplication::SetReportHook({});
+  std::vector<std::string> shown;
+  const auto old = SetShowErrorHook([&](const std::string& t) { shown.push_back(t); });
+  GuardEntry([] { ThrowKind(tkHueError); });
+  GuardEntry([] { ThrowKind(tkAbort); });
+  SetShowErrorHook(old);
+  QCOMPARE(shown, std::vector<std::string>{"Cannot read \"page.wbx\""});
 }
 
 int main(int argc, char** argv) {

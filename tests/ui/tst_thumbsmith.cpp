@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "GalleryWindow.h"
+#include "SafeTestMain.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "imaging/GifPicture.h"
@@ -324,5 +325,5 @@ void TstThumbsmith::closingDuringGoStopsTheRun() {
   QVERIFY(errors_.empty());
 }
 
-QTEST_MAIN(TstThumbsmith)
+HUE_TEST_MAIN(TstThumbsmith)
 #include "tst_thumbsmith.moc"

@@ -1,0 +1,18 @@
+#include "huekeeper/CommandGroups.h"
+
+#include "huekeeper/ParentWindow.h"
+
+namespace hue {
+
+std::vector<TCommandInstaller> CommandInstallers() {
+  std::vector<TCommandInstaller> installers;
+  // One line per group: installers.push_back(&InstallSomeCommands);
+  return installers;
+}
+
+void TfrmParent::InstallCommandGroups() {
+  for (TCommandInstaller install : CommandInstallers())
+    install(*this);
+}
+
+}  // namespace hue
