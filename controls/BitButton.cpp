@@ -166,8 +166,12 @@ QPixmap TWBitBtn::CurrentGlyph() const {
   const int w = glyph_.width() / numGlyphs_;
   QPixmap piece = glyph_.copy(index * w, 0, w, glyph_.height());
   piece.setDevicePixelRatio(glyph_.devicePixelRatio());
-  if (state == TButtonState::bsDisabled && index == 0)
-    return style()->generatedIconPixmap(QIcon::Disabled, piece, nullptr);
+  if (state == TButtonState::bsDisabled && index == 0) {
+    // The style greys the picture with the button's palette (it reads the option's palette).
+    QStyleOption option;
+    option.initFrom(this);
+    return style()->generatedIconPixmap(QIcon::Disabled, piece, &option);
+  }
   return piece;
 }
 

@@ -7,6 +7,7 @@ namespace hue {
 std::vector<TCommandInstaller> CommandInstallers() {
   std::vector<TCommandInstaller> installers;
   // One line per group: installers.push_back(&InstallSomeCommands);
+  installers.push_back(&InstallSetupCommands);
   return installers;
 }
 

@@ -15,4 +15,7 @@ using TCommandInstaller = void (*)(TfrmParent& window);
 // The installers of the other files, in the order they run.
 std::vector<TCommandInstaller> CommandInstallers();
 
+// SetupCommands.cpp: options, theme and palette editor.
+void InstallSetupCommands(TfrmParent& window);
+
 }  // namespace hue

@@ -13,6 +13,7 @@
 #include "pages/Folders.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/AppIcon.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     SetShowErrorHook([](const std::string& text) { Dialogs().Warn(DisplayText(text)); });
     InitFolders();
     CreateIniSet();
+    SetDesktopIdentity(kHuekeeperId, kHuekeeperId);
     int result = 0;
     {
       TfrmParent window(QCoreApplication::arguments().mid(1));
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
       if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
       window.showMaximized();
+      window.activateWindow();  // the keyboard goes to the parent tools at once
       result = QApplication::exec();
     }
     FreeWBIni();

@@ -121,7 +121,8 @@ void TestHuekeeper::enablingInTheWindow() {
     QVERIFY2(w.Action(name), qPrintable(name));
   // Menus without commands are hidden; the window's own are there in order.
   QCOMPARE(w.Menu("File")->menuAction()->isVisible(), true);
-  QCOMPARE(w.Menu("Palettes")->menuAction()->isVisible(), false);
+  for (const char* menu : {"Edit", "Options", "Catalog", "Palettes", "Help"})
+    QCOMPARE(w.Menu(menu)->menuAction()->isVisible(), !w.Menu(menu)->actions().isEmpty());
   KEEPER_VERIFY_DIALOGS(folder);
 }
 
