@@ -64,11 +64,16 @@ TIniFile& TWBIni::Settings() {
   return SharedSettingsFile();
 }
 
+int TWBIni::Clamped(const TSetting<int>& s, int low, int high) const {
+  return std::clamp(Read(s), low, high);
+}
+
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
   std::string folder = Read(s);
   if (Trim(folder).empty()) folder = s.Default;
-  folder = ExpandFolders(folder);
-  std::replace(folder.begin(), folder.end(), '\\', '/');
+  // "\" is a separator in what the file holds, never in the real folders the placeholders
+  // stand for (a Linux folder name may contain one).
+  folder = ExpandFolders(SlashPath(folder));
   if (folder.back() != '/') folder += '/';
   return folder;
 }
@@ -92,6 +97,14 @@ void TWBIni::WriteCatalog(const std::vector<std::string>& list) {
   catalog_.Update([&](TIniText& text) {
     text.Erase(kCatalogSection);
     text.ReplaceSection(kCatalogSection, entries);
+  });
+}
+
+void TWBIni::RemoveFromCatalog(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  catalog_.Update([&](TIniText& text) {
+    for (const std::string& name : names)
+      if (IsCatalogEntry(name)) text.Delete(kCatalogSection, name);
   });
 }
 
