@@ -65,19 +65,24 @@ TIniFile& TWBIni::Settings() {
   return SharedSettingsFile();
 }
 
+int TWBIni::Clamped(const TSetting<int>& s, int low, int high) const {
+  return std::clamp(Read(s), low, high);
+}
+
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
   std::string folder = Settings().ReadString(s.Section, s.Key, "");
   if (Trim(folder).empty()) {
-    folder = ExpandFolders(std::string(s.Default));
+    folder = ExpandFolders(SlashPath(std::string(s.Default)));
     const std::string earlier =
         ReplaceTextIgnoreCase(folder, kDefaultFolderName, kEarlierDefaultFolderName);
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec) && std::filesystem::is_directory(earlier, ec))
       folder = earlier;
   } else {
-    folder = ExpandFolders(folder);
+    // "\" is a separator in what the file holds, never in the real folders the placeholders
+    // stand for (a Linux folder name may contain one).
+    folder = ExpandFolders(SlashPath(folder));
   }
-  std::replace(folder.begin(), folder.end(), '\\', '/');
   if (folder.back() != '/') folder += '/';
   return folder;
 }
@@ -101,6 +106,14 @@ void TWBIni::WriteCatalog(const std::vector<std::string>& list) {
   catalog_.Update([&](TIniText& text) {
     text.Erase(kCatalogSection);
     text.ReplaceSection(kCatalogSection, entries);
+  });
+}
+
+void TWBIni::RemoveFromCatalog(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  catalog_.Update([&](TIniText& text) {
+    for (const std::string& name : names)
+      if (IsCatalogEntry(name)) text.Delete(kCatalogSection, name);
   });
 }
 

@@ -42,6 +42,10 @@ inline constexpr TSetting<bool> kShowSaveDlg{"Coloring", "ShowSaveDlg", true};
 inline constexpr TSetting<int> kStayColored{"Coloring", "StayColored", 2};
 inline constexpr TSetting<bool> kUseImgCursors{"Coloring", "UseImgCursors", true};
 
+// The ranges the coloring program accepts for the blob counts and the undo depth.
+inline constexpr int kMaxBlobCount = 256;
+inline constexpr int kMaxUndoDepth = 50;
+
 // Section "Path" of the shared settings file: the working folders, stored with the folder
 // placeholders.
 inline constexpr TSetting<std::string_view> kCatalogPath{"Path", "Catalog",
@@ -95,12 +99,14 @@ class TWBIni {
 
   bool HideTaskbar() const { return Read(kHideTaskbar); }
   void SetHideTaskbar(bool v) { Write(kHideTaskbar, v); }
-  int MaxHistory() const { return Read(kMaxHistory); }
+  // The blob counts and the undo depth are clamped into their ranges before any caller
+  // allocates by them.
+  int MaxHistory() const { return Clamped(kMaxHistory, 0, kMaxUndoDepth); }
   void SetMaxHistory(int v) { Write(kMaxHistory, v); }
-  int MixSize() const { return Read(kMixSize); }
+  int MixSize() const { return Clamped(kMixSize, 1, kMaxBlobCount); }
   bool MixToBrush() const { return Read(kMixToBrush); }
   void SetMixToBrush(bool v) { Write(kMixToBrush, v); }
-  int PalSize() const { return Read(kPalSize); }
+  int PalSize() const { return Clamped(kPalSize, 1, kMaxBlobCount); }
   std::string ParentPassword() const { return Read(kParentPassword); }
   void SetParentPassword(std::string_view v) { Write(kParentPassword, v); }
   bool PasswordPrint() const { return Read(kPasswordPrint); }
@@ -141,6 +147,11 @@ class TWBIni {
   // Replaces the whole catalog by the list, in list order, in one write. Entries that cannot be
   // stored as catalog keys (a folder part, "=", a line break, ...) are left out.
   void WriteCatalog(const std::vector<std::string>& list);
+  // Removes just these entries (letter case ignored) from the catalog as the file holds it now,
+  // re-read under the file's lock, so entries another program added meanwhile stay. Throws
+  // EHueError when the file cannot be written. Lines the programs do not use (hand-written ones
+  // with a folder part, comments) stay as they are.
+  void RemoveFromCatalog(const std::vector<std::string>& names);
   // Whether the page file name is a catalog entry, letter case ignored.
   bool InCatalog(std::string_view name) const;
 
@@ -168,6 +179,7 @@ class TWBIni {
   void Write(const TSetting<T>& s, V v) {
     WriteSetting(Settings(), s, v);
   }
+  int Clamped(const TSetting<int>& s, int low, int high) const;
   std::string ReadFolder(const TSetting<std::string_view>& s) const;
   void WriteFolder(const TSetting<std::string_view>& s, std::string_view folder);
   // The shared settings file of the global IniSet, looked up at each use.

@@ -40,9 +40,12 @@ const struct {
   std::vector<const char*> keys;
 } kMessages[] = {
     {"Hueland",
-     {"msgNoTheme", "msgGotoWebHelp", "capSave", "msgSave", "capPrint", "msgPrint", "msgPrintWait",
-      "msgPrintDone", "msgAnon", "capNotFound", "msgNotFound", "errOpenBadExt", "errOpenNoExist",
-      "errSaveBadExt", "errCorrupt", "msgNoPrinter"}},
+     {"msgNoTheme",    "msgGotoWebHelp",  "capSave",        "msgSave",       "capPrint",
+      "msgPrint",      "msgPrintWait",    "msgPrintDone",   "msgAnon",       "capNotFound",
+      "msgNotFound",   "msgNotFoundMany", "msgCatalogGone", "msgPageBroken", "msgNoPages",
+      "msgNoPagesWhy", "capNoPage",       "msgNoPage",      "capNotKept",    "msgNotKept",
+      "msgSaveFailed", "errOpenBadExt",   "errOpenNoExist", "errSaveBadExt", "errCorrupt",
+      "msgNoPrinter"}},
     {"Huekeeper", {"msgNoTheme",        "msgGotoWebHelp",   "errOpenBadExt",    "errOpenNoExist",
                    "errSaveBadExt",     "errCorrupt",       "errClipNoPic",     "errNoGraphic",
                    "errNoPic",          "errNotConv",       "errNoTitle",       "msgSaveFile",

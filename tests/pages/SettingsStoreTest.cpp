@@ -108,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TWBIni& i) { i.SetUseImgCursors(false); }, "UseImgCursors=0", "false"}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
+// Blob counts out of range are clamped before anything is allocated by them.
+struct BlobCountCase {
+  const char* name;
+  const char* value;
+  int palSize, mixSize;
+};
+
+class WBBlobCountTest : public WBCommonTest, public ::testing::WithParamInterface<BlobCountCase> {};
+
+TEST_P(WBBlobCountTest, StaysInASaneRange) {
+  const BlobCountCase& c = GetParam();
+  Put(prog_ / "settings.ini",
+      std::string("[Coloring]\nPalSize=") + c.value + "\nMixSize=" + c.value + "\n");
+  EXPECT_EQ(WBIni().PalSize(), c.palSize);
+  EXPECT_EQ(WBIni().MixSize(), c.mixSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WBBlobCountTest,
+                         ::testing::Values(BlobCountCase{"Huge", "99999999", 256, 256},
+                                           BlobCountCase{"Negative", "-5", 1, 1},
+                                           BlobCountCase{"Zero", "0", 1, 1},
+                                           BlobCountCase{"One", "1", 1, 1},
+                                           BlobCountCase{"Largest", "64", 64, 64}),
+                         [](const ::testing::TestParamInfo<BlobCountCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 struct StoredValueCase {
   const char* name;
   const char* line;
@@ -133,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WBStoredValueTest,
                                            StoredValueCase{"Two", "2", true, 2},
                                            StoredValueCase{"Hex", "$A", true, 10},
                                            StoredValueCase{"Empty", "", true, 10},
-                                           StoredValueCase{"Negative", "-1", true, -1}),
+                                           StoredValueCase{"Negative", "-1", true, 0},
+                                           StoredValueCase{"SignedHex", "-$10", true, 10},
+                                           StoredValueCase{"Huge", "100000", true, 50}),
                          [](const ::testing::TestParamInfo<StoredValueCase>& info) {
                            return std::string(info.param.name);
                          });
@@ -186,6 +215,16 @@ TEST_F(WBCommonTest, StoredFoldersWithBackslashesOrNothingStillGiveUsableFolders
   EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
 }
 
+// A backslash in the real pictures folder is part of a name: only the stored text's own "\"
+// separators become "/", so the folder stays inside the user's pictures folder.
+TEST_F(WBCommonTest, BackslashesInRealFoldersStayPartOfTheName) {
+  MyPicturesFolder = (dir_ / "home" / "Pic\\tures").string();
+  Put(prog_ / "settings.ini", "[Path]\nCatalog=[MyPicturesFolder]\\kids\nSave=\n");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.CatalogPath(), (dir_ / "home").string() + "/Pic\\tures/kids/");
+  EXPECT_EQ(ini.SavePath(), (dir_ / "home").string() + "/Pic\\tures/Wobin Coloring/saved/");
+}
+
 TEST_F(WBCommonTest, CatalogKeepsItsOrderAndFindsEntriesInAnyLetterCase) {
   TWBIni& ini = WBIni();
   const Strings pages = {"zebra.wbx", "Apple.wbx", "mouse.wbx"};
@@ -221,6 +260,23 @@ TEST_F(WBCommonTest, CatalogEntriesAreFileNamesOnly) {
   EXPECT_EQ(read, (Strings{"bird.wbx"}));
   EXPECT_EQ(Get(prog_ / "catalog.ini"),
             "; pages\r\n[Other]\r\nx.wbx=\r\n\r\n[Catalog]\r\nbird.wbx=\r\n");
+}
+
+// Dropping a missing page re-reads the file: pages another program added meanwhile and lines
+// the programs do not use stay where they are.
+TEST_F(WBCommonTest, RemovingAnEntryKeepsEverythingElseOnDisk) {
+  TWBIni& ini = WBIni();
+  Strings read;
+  Put(prog_ / "catalog.ini", "; pages\n[Catalog]\ncat.wbx=\nsub/dog.wbx=\nGone.wbx=\nowl.wbx=\n");
+  ini.ReadCatalog(read);
+  // Meanwhile the parent tools add a page.
+  Put(prog_ / "catalog.ini",
+      "; pages\n[Catalog]\ncat.wbx=\nsub/dog.wbx=\nGone.wbx=\nowl.wbx=\nnew.wbx=\n");
+  ini.RemoveFromCatalog({"gone.wbx"});
+  EXPECT_EQ(Get(prog_ / "catalog.ini"),
+            "; pages\r\n[Catalog]\r\ncat.wbx=\r\nsub/dog.wbx=\r\nowl.wbx=\r\nnew.wbx=\r\n");
+  ini.ReadCatalog(read);
+  EXPECT_EQ(read, (Strings{"cat.wbx", "owl.wbx", "new.wbx"}));
 }
 
 // Nothing is cached: what another program writes is seen at the next read.

@@ -25,7 +25,7 @@ for tool in xvfb-run xdotool convert; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/hueland-e2e.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[[ -n "${HUE_E2E_KEEP:-}" ]] || rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/home"
 # The program is copied (it finds its data beside its real path); the data folders are linked,
 # except the catalog list, which the program may rewrite.
@@ -189,7 +189,7 @@ fi
 EOF
 chmod +x "$work/small.sh"
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" QT_QPA_PLATFORM=xcb
 screen=${HUE_E2E_SCREEN:-1024x768}
 xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$work" "$shots" "$screen"
 small=${HUE_E2E_SMALL_SCREEN:-1280x720}
@@ -210,14 +210,17 @@ expect() {  # expect <what> <got> <wanted>
 }
 saved="$work/home/Pictures/Hueland/saved"
 expect "saved picture" "$(ls "$saved" | grep -c '^cat\.001\.gif$' || true)" 1
-expect "stay-colored paint file" "$([[ -f "$saved/cat.gif" ]] && echo yes || echo no)" yes
+stay="$work/home/.local/state/hueland/stay-colored"
+expect "stay-colored paint file" "$([[ -f "$stay/cat.wbx.paint.png" ]] && echo yes || echo no)" yes
 expect "no outline file after fill and brush only" \
-  "$([[ -f "$saved/cat.Mask.gif" ]] && echo yes || echo no)" no
+  "$([[ -f "$stay/cat.wbx.outline.png" ]] && echo yes || echo no)" no
+expect "nothing of the program's own among the saved pictures" \
+  "$([[ -f "$saved/cat.gif" ]] && echo yes || echo no)" no
 c0=$(palette_rgb Bright 1)
 c3=$(palette_rgb Bright 4)
 c1=$(palette_rgb Bright 2)
 c5=$(palette_rgb Bright 6)
-for f in "$saved/cat.001.gif" "$saved/cat.gif"; do
+for f in "$saved/cat.001.gif" "$stay/cat.wbx.paint.png"; do
   [[ -f "$f" ]] || continue
   expect "$(basename "$f") sky" "$(pixel "$f" 40 40)" "$c0"
   expect "$(basename "$f") brush stroke" "$(pixel "$f" 70 250)" "$c3"

@@ -145,6 +145,7 @@ class TstCursors : public QObject {
   void sizeMismatch();
   void missingPicture_data();
   void missingPicture();
+  void damagedPictureIsReportedAsAMissingOne();
   void withoutImageCursorsOnlyPointersAreReplaced();
   void unreadablePointerFileKeepsTheDefault_data();
   void unreadablePointerFileKeepsTheDefault();
@@ -271,6 +272,16 @@ void TstCursors::missingPicture() {
   QVERIFY_THROWS_EXCEPTION(EAbort, cursors.Create(TGfxTheme()));
   const std::string full = QFileInfo(t.Path("theme/" + file)).absoluteFilePath().toStdString();
   QCOMPARE(errors_, std::vector<std::string>{"File not found \"" + full + "\""});
+}
+
+void TstCursors::damagedPictureIsReportedAsAMissingOne() {
+  TTestTheme t;
+  WriteTheme(t, {});
+  t.Text("theme/BrushC.bmp", {"BM but not a bitmap"});
+  TPaintCursors cursors;
+  QVERIFY_THROWS_EXCEPTION(EAbort, cursors.Create(TGfxTheme()));
+  QCOMPARE(errors_.size(), size_t(1));
+  QVERIFY2(errors_[0].find("BrushC.bmp") != std::string::npos, errors_[0].c_str());
 }
 
 void TstCursors::withoutImageCursorsOnlyPointersAreReplaced() {
