@@ -4,6 +4,7 @@
 
 #include "huekeeper/CatalogOffer.h"
 #include "huekeeper/DialogSeam.h"
+#include "huekeeper/GapCommands.h"
 #include "huekeeper/Messages.h"
 #include "huekeeper/ParentWindow.h"
 #include "huekeeper/PropertiesDialog.h"
@@ -86,6 +87,7 @@ void TfrmParent::CloseDocument() {
 }
 
 std::optional<bool> TfrmParent::CheckBeforeSave(bool asNew) {
+  if (!ConfirmGapsBeforeSave(*this)) throw EAbort();
   WasEditing = editing_;
   SetEditing(false);
   if (!HasPicture()) ShowErrorMsg("errNoPic");

@@ -95,11 +95,15 @@ void TPainter::StrokeTo(TPoint p) {
   // Clipped to the picture: the outline must be re-applied wherever paint may have landed.
   d = IntersectRect(d, paint_.Bounds());
 
-  // The dab: a segment from the previous position with round ends, and a disc at p.
+  // A segment from the previous position with round ends; at the first point its end alone.
+  // (A disc of radius size / 2 at p would be one pixel wider than the segment for an even size
+  // and stick out at the lower and right edges of every stroke.)
   spans_.clear();
   if (!d.IsEmpty()) {
-    if (p != lastPoint_) RasterizeSegment(lastPoint_, p, brushSize_, d, spans_);
-    RasterizeDisc(p, BrushRadius(), d, spans_);
+    if (p != lastPoint_)
+      RasterizeSegment(lastPoint_, p, brushSize_, d, spans_);
+    else
+      RasterizeDab(p, brushSize_, d, spans_);
   }
   switch (paintMode_) {
     case pmBrush:

@@ -143,6 +143,7 @@ void TestHuekeeper::newDrawSaveOpenGivesSamePixels() {
   const std::string name = folder.CatalogFolder() + "kite.wbx";
   folder.Dialogs->ExpectSaveFile(QString::fromStdString(name));
   folder.Dialogs->ExpectAsk(TAnswer::Yes);  // add it to the catalog
+  folder.ExpectCatalogOk();
   w.Action("actFileSave")->trigger();
   KEEPER_VERIFY_DIALOGS(folder);
   QVERIFY(!w.Modified());
@@ -374,6 +375,7 @@ void TestHuekeeper::openingOutsideTheCatalogOffersACopy() {
   folder.Dialogs->ExpectAsk(TAnswer::Yes);
   folder.Dialogs->ExpectSaveFile(QString::fromStdString(folder.CatalogFolder() + "cat.wbx"));
   folder.Dialogs->ExpectAsk(TAnswer::Yes);
+  folder.ExpectCatalogOk();
   w.Action("actFileOpen")->trigger();
   KEEPER_VERIFY_DIALOGS(folder);
   QVERIFY(folder.Dialogs->Log().at(1).startsWith("ask: <msgSaveToCatalog> " +
