@@ -109,8 +109,7 @@ void TOptionsModel::RemovePassword() {
 
 void TOptionsModel::Save() {
   const TPasswordChange change = PasswordChange();
-  if (change == TPasswordChange::Set && newPassword_ != repeated_)
-    ShowErrorMsg("errPasswordRepeat");
+  if (change == TPasswordChange::Set && !NewPasswordRepeated()) ShowErrorMsg("errPasswordRepeat");
   // Hash first: a failure leaves every option as it was.
   const std::string hash = change == TPasswordChange::Set ? HashPassword(newPassword_) : "";
 

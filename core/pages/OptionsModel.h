@@ -66,6 +66,8 @@ class TOptionsModel {
   TPasswordChange PasswordChange() const;
   // The text of the password box and of its repetition; an empty box keeps the stored password.
   void SetNewPassword(const std::string& password, const std::string& repeated);
+  // Whether the repetition equals the new password (Save refuses a new password otherwise).
+  bool NewPasswordRepeated() const { return newPassword_ == repeated_; }
   // "Remove password": no password after Save (typing a new one afterwards sets that one).
   void RemovePassword();
 

@@ -1,0 +1,19 @@
+#include "huekeeper/CommandGroups.h"
+
+#include "huekeeper/ParentWindow.h"
+
+namespace hue {
+
+std::vector<TCommandInstaller> CommandInstallers() {
+  std::vector<TCommandInstaller> installers;
+  // One line per group: installers.push_back(&InstallSomeCommands);
+  installers.push_back(&InstallSetupCommands);
+  return installers;
+}
+
+void TfrmParent::InstallCommandGroups() {
+  for (TCommandInstaller install : CommandInstallers())
+    install(*this);
+}
+
+}  // namespace hue

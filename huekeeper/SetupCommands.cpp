@@ -1,0 +1,20 @@
+// The set-up commands of the parent tools: the options and theme dialogs (menu "Options") and
+// the palette editor (menu "Palettes"). Their outcome changes nothing in the main window.
+#include "huekeeper/CommandGroups.h"
+#include "huekeeper/OptionsDialog.h"
+#include "huekeeper/PaletteEditor.h"
+#include "huekeeper/ParentWindow.h"
+#include "huekeeper/ThemeChooser.h"
+
+namespace hue {
+
+void InstallSetupCommands(TfrmParent& w) {
+  w.AddCommand({"actOptionsColoring", "&Coloring book options ...", {}, "Options"},
+               [&w] { ShowOptionsDialog(&w); });
+  w.AddCommand({"actOptionsTheme", "Select &Theme ...", {}, "Options"},
+               [&w] { ShowThemeDialog(&w); });
+  w.AddCommand({"actPaletteEdit", "&Edit palettes...", {}, "Palettes"},
+               [&w] { ShowPaletteEditor(&w); });
+}
+
+}  // namespace hue
