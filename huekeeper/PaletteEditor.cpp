@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -151,6 +152,14 @@ void TfrmPalettes::ConnectControls() {
             model_->SetChecked(row, item->checkState() == Qt::Checked);
             if (lbPalettes->currentRow() != row) lbPalettes->setCurrentRow(row);
           }));
+  // In the list, Delete deletes the current palette and F2 renames it.
+  const auto listKey = [this](const QKeySequence& keys, void (TfrmPalettes::*command)()) {
+    auto* shortcut = new QShortcut(keys, lbPalettes, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            Guarded([this, command] { (this->*command)(); }));
+  };
+  listKey(QKeySequence::Delete, &TfrmPalettes::DeletePalette);
+  listKey(QKeySequence(Qt::Key_F2), &TfrmPalettes::RenamePalette);
   connect(btnNew, &QPushButton::clicked, this, Guarded([this] { NewPalette(-1); }));
   connect(btnCopy, &QPushButton::clicked, this,
           Guarded([this] { NewPalette(model_->CurrentIndex()); }));

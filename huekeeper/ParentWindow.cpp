@@ -100,7 +100,7 @@ void TfrmParent::BuildPanels() {
   painter_->hide();
   sbImage_->setWidget(imageHost_);
   auto* layout = new QVBoxLayout(pnlImage_);
-  layout->setContentsMargins(3, 3, 3, 3);
+  layout->setContentsMargins(1, 1, 1, 1);  // with the 2-pixel frame: 3 pixels a side
   layout->addWidget(lblNoPicture_);
   layout->addWidget(sbImage_);
 

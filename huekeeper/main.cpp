@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
       if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
       window.showMaximized();
+      window.activateWindow();  // the keyboard goes to the parent tools at once
       result = QApplication::exec();
     }
     FreeWBIni();

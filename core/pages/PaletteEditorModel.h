@@ -14,9 +14,10 @@
 namespace hue {
 
 // The colour count of a palette: the stored "PalSize" is brought into this range before any
-// palette is made, so a hand-edited value neither allocates gigabytes nor leaves no colours.
+// palette is made, so a hand-edited value neither allocates gigabytes nor leaves no colours. The
+// coloring program shows at most 64 palette blobs.
 inline constexpr int kMinPaletteSize = 1;
-inline constexpr int kMaxPaletteSize = 256;
+inline constexpr int kMaxPaletteSize = 64;
 int ClampPaletteSize(int size);
 
 class TPaletteEditorModel {

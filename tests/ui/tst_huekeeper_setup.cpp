@@ -154,6 +154,17 @@ void TestHuekeeperSetup::deleteAsksFirst() {
   KEEPER_VERIFY_DIALOGS(f);
   QCOMPARE(ListTexts(*e.lbPalettes), QStringList({"Sea+", "Sky+"}));
   QCOMPARE(e.lbPalettes->currentRow(), 1);
+  // The keyboard of the list: F2 renames, Delete deletes.
+  e.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&e));
+  e.activateWindow();
+  e.lbPalettes->setFocus();
+  f.Dialogs->ExpectText(QString("Clouds"));
+  QTest::keyClick(e.lbPalettes, Qt::Key_F2);
+  f.Dialogs->ExpectAsk(TAnswer::Yes);
+  QTest::keyClick(e.lbPalettes, Qt::Key_Delete);
+  KEEPER_VERIFY_DIALOGS(f);
+  QCOMPARE(ListTexts(*e.lbPalettes), QStringList({"Sea+"}));
 }
 
 void TestHuekeeperSetup::gridEditsTheColourOnKeysAndDoubleClick_data() {
