@@ -171,14 +171,16 @@ void TfrmParent::ToolChanged() {
 
 void TfrmParent::LoadWelcome() {
   std::string name = "parent_en.html";
+  // The guide is shipped data: beside the program in a build, under share/hueland installed.
+  const std::string folder = IniSetExists() ? IniSet().ShippedFolder() : ProgramFolder;
   if (IniSetExists()) {
     const std::string doc = IniSet().LangIni.ReadString("Doc", "Parent", "parent_en.rtf");
     if (!doc.empty()) name = doc;
   }
-  QFile file(QString::fromStdString(ProgramFolder + name));
+  QFile file(QString::fromStdString(folder + name));
   if (!file.open(QIODevice::ReadOnly)) return;  // the view stays empty
   const QByteArray text = file.read(4 * 1024 * 1024);
-  redStart_->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(ProgramFolder)));
+  redStart_->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
   if (name.ends_with(".html") || name.ends_with(".htm"))
     redStart_->setHtml(QString::fromUtf8(text));
   else

@@ -13,6 +13,7 @@
 #include "pages/Folders.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/AppIcon.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     SetShowErrorHook([](const std::string& text) { Dialogs().Warn(DisplayText(text)); });
     InitFolders();
     CreateIniSet();
+    SetDesktopIdentity(kHuekeeperId, kHuekeeperId);
     int result = 0;
     {
       TfrmParent window(QCoreApplication::arguments().mid(1));

@@ -13,6 +13,7 @@
 #include "imaging/ErrorReport.h"
 #include "pages/Folders.h"
 #include "pages/ThemeConfig.h"
+#include "ui/AppIcon.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     InstallPlatformHooks();
     InitFolders();
     CreateIniSet();
+    SetDesktopIdentity(kHuelandId, kHuelandId);
     TfrmPaint::Install();
     TfrmWBSplash splash;
     // Closing the start screen ends the program (a closed dialog is only hidden).

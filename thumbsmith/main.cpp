@@ -1,9 +1,11 @@
 // Thumbsmith: the gallery helper's entry point.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <algorithm>
 
 #include "GalleryWindow.h"
+#include "pages/DataPlaces.h"
 #include "pages/Folders.h"
 #include "pages/ThemeConfig.h"
 #include "ui/SafeApplication.h"
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
   });
   hue::CreateIniSet();
+  // The coloring book's icon; the helper has no desktop menu entry of its own in view.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.hueland.Thumbsmith"));
+  const auto icon = hue::ShippedDataFolder() / "icons" / "org.hueland.Hueland-48.png";
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(icon.string())));
   int result = 0;
   {
     hue::TfrmGallery frmGallery(OfferedFolders(hue::IniSet().AppIni), hue::MyPicturesFolder);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "pages/DataPlaces.h"
 #include "pages/StrUtil.h"
 #include "pages/UserDirs.h"
 
@@ -34,6 +35,13 @@ std::string ProgramFolderBare() {
   std::string program = ProgramFolder;
   if (!program.empty() && program.back() == '/') program.pop_back();
   return program;
+}
+
+// The data folder without its trailing separator, or empty when it is the program folder (in a
+// build folder, where "[ProgramFolder]" already stands for it).
+std::string DataFolderBare() {
+  const std::string data = WithoutTrailingSeparator(DataPlaces().DataFolder.string());
+  return data == ProgramFolderBare() ? ProgramFolderBare() : data;
 }
 
 }  // namespace
@@ -76,6 +84,7 @@ std::string GetSpecialFolder(int csidl) {
 
 std::string ExpandFolders(std::string_view text) {
   std::string s = ReplaceTextIgnoreCase(text, "[ProgramFolder]", ProgramFolderBare());
+  s = ReplaceTextIgnoreCase(s, "[DataFolder]", DataFolderBare());
   s = ReplaceTextIgnoreCase(s, "[MyPicturesFolder]", MyPicturesFolder);
   return ReplaceTextIgnoreCase(s, "[MyDocumentsFolder]", MyDocumentsFolder);
 }
@@ -83,6 +92,7 @@ std::string ExpandFolders(std::string_view text) {
 std::string CollapseFolders(std::string_view text) {
   // The program folder "/" has nothing left without its separator and is not looked for.
   std::string s = ReplaceTextIgnoreCase(text, ProgramFolderBare(), "[ProgramFolder]");
+  if (DataPlaces().Installed) s = ReplaceTextIgnoreCase(s, DataFolderBare(), "[DataFolder]");
   s = ReplaceTextIgnoreCase(s, MyPicturesFolder, "[MyPicturesFolder]");
   return ReplaceTextIgnoreCase(s, MyDocumentsFolder, "[MyDocumentsFolder]");
 }

@@ -41,11 +41,13 @@ inline constexpr int CSIDL_MYPICTURES = 0x0027;  // pictures
 std::string GetSpecialFolder(int csidl);
 
 // Replaces, in this order, every "[ProgramFolder]" (ProgramFolder without its trailing
-// separator), "[MyPicturesFolder]" and "[MyDocumentsFolder]", each found in any letter case.
+// separator), "[DataFolder]" (the folder of the coloring book's own pages and palettes: the
+// program folder in a build folder, $XDG_DATA_HOME/hueland when installed; see DataPlaces.h),
+// "[MyPicturesFolder]" and "[MyDocumentsFolder]", each found in any letter case.
 std::string ExpandFolders(std::string_view text);
 // Replaces, in this order, every occurrence (any letter case) of ProgramFolder without its
-// trailing separator, of MyPicturesFolder and of MyDocumentsFolder by its placeholder. An empty
-// folder is not looked for.
+// trailing separator, of the installed data folder, of MyPicturesFolder and of
+// MyDocumentsFolder by its placeholder. An empty folder is not looked for.
 std::string CollapseFolders(std::string_view text);
 
 // When the file does not exist: shows "File not found" and the full file name in double

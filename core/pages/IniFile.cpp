@@ -16,25 +16,56 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-TIniText TIniFile::ReadText() const {
+// A file's text; missing, unreadable or too large reads as empty, so every key has its default.
+TIniText ParseFile(const std::filesystem::path& file) {
   try {
-    return TIniText(AsText(ReadFileBytes(fileName_, kMaxSettingsFileBytes)));
+    return TIniText(AsText(ReadFileBytes(file, kMaxSettingsFileBytes)));
   } catch (const EHueError&) {
-    return TIniText();  // missing, unreadable or too large: every key has its default
+    return TIniText();
   }
 }
 
-std::optional<std::string> TIniFile::Find(std::string_view section, std::string_view key) const {
+std::optional<std::string> FindInFile(const std::filesystem::path& file, std::string_view section,
+                                      std::string_view key) {
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = ReadFileBytes(fileName_, kMaxSettingsFileBytes);
+    bytes = ReadFileBytes(file, kMaxSettingsFileBytes);
   } catch (const EHueError&) {
-    return std::nullopt;  // missing, unreadable or too large: every key has its default
+    return std::nullopt;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return TIniText::FindIn(text, section, key);
+}
+
+}  // namespace
+
+TIniText TIniFile::ReadText() const {
+  TIniText text = ParseFile(fileName_);
+  for (const std::filesystem::path& file : defaults_) {
+    const TIniText fallback = ParseFile(file);
+    for (const std::string& section : fallback.Sections())
+      for (const TIniEntry& e : fallback.Entries(section))
+        if (!text.Find(section, e.Key) && TIniText::ValidKey(e.Key))
+          text.Set(section, e.Key, e.Value);
+  }
+  return text;
+}
+
+TIniText TIniFile::TextWithSection(std::string_view section) const {
+  TIniText own = ParseFile(fileName_);
+  if (own.HasSection(section)) return own;
+  for (const std::filesystem::path& file : defaults_) {
+    TIniText fallback = ParseFile(file);
+    if (fallback.HasSection(section)) return fallback;
+  }
+  return own;
+}
+
+std::optional<std::string> TIniFile::Find(std::string_view section, std::string_view key) const {
+  if (auto v = FindInFile(fileName_, section, key)) return v;
+  for (const std::filesystem::path& file : defaults_)
+    if (auto v = FindInFile(file, section, key)) return v;
+  return std::nullopt;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
@@ -53,7 +84,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-  return ReadText().HasSection(section);
+  return TextWithSection(section).HasSection(section);
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
@@ -65,11 +96,11 @@ std::vector<std::string> TIniFile::ReadSections() const {
 }
 
 std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
-  return ReadText().Keys(section);
+  return TextWithSection(section).Keys(section);
 }
 
 std::vector<TIniEntry> TIniFile::ReadSectionValues(std::string_view section) const {
-  return ReadText().Entries(section);
+  return TextWithSection(section).Entries(section);
 }
 
 void TIniFile::Update(const std::function<void(TIniText&)>& edit) {

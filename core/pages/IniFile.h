@@ -13,6 +13,12 @@
 // EHueError when the file cannot be written, when the existing file cannot be read or is too
 // large to parse (so it is never replaced by a file that lost its contents), or when the new text
 // would be too large to read back.
+//
+// A file may read through to default files (an installed program's household and shipped
+// settings): a key missing from the file is looked up in each default file in turn, and a
+// section that is listed (ReadSection, ReadSectionValues) is taken whole from the first of the
+// file and its defaults that has it, so a list the user has written (palettes, themes) replaces
+// the shipped one instead of being merged with it. Writes go to the file itself only.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +36,12 @@ class TIniFile {
  public:
   TIniFile() = default;
   explicit TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName)) {}
+  // Default files, most important first.
+  TIniFile(std::filesystem::path fileName, std::vector<std::filesystem::path> defaults)
+      : fileName_(std::move(fileName)), defaults_(std::move(defaults)) {}
 
   const std::filesystem::path& FileName() const { return fileName_; }
+  const std::vector<std::filesystem::path>& Defaults() const { return defaults_; }
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
@@ -48,7 +58,8 @@ class TIniFile {
   std::vector<std::string> ReadSection(std::string_view section) const;
   // The keys of a section with their values, in file order.
   std::vector<TIniEntry> ReadSectionValues(std::string_view section) const;
-  // The parsed file as it is now (empty when missing, unreadable or too large).
+  // The parsed file as it is now (empty when missing, unreadable or too large), with the keys
+  // only the default files hold added to it.
   TIniText ReadText() const;
 
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
@@ -65,8 +76,12 @@ class TIniFile {
  private:
   // The value of a key as the file holds it now, or nothing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  // The first of the file and its defaults that has the section, parsed; the file's own text
+  // when none has it.
+  TIniText TextWithSection(std::string_view section) const;
 
   std::filesystem::path fileName_;
+  std::vector<std::filesystem::path> defaults_;
 };
 
 }  // namespace hue

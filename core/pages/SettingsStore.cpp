@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "pages/DataPlaces.h"
 #include "pages/Folders.h"
 #include "pages/PaletteFiles.h"
 #include "pages/StrUtil.h"
@@ -24,8 +25,9 @@ TIniFile& SharedSettingsFile() {
 TIniFile& ProgramSettingsFile() {
   return IniSet().AppIni;
 }
-std::filesystem::path ProgramDir() {
-  return std::filesystem::path(ProgramFolder);
+// Palette files lie in "palettes" under the data folder (the program folder in a build).
+std::filesystem::path PaletteRoot() {
+  return PalettesFolder().parent_path();
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ bool IsCatalogEntry(std::string_view name) {
          name.find_first_of("/\\") == std::string_view::npos;
 }
 
-TWBIni::TWBIni() : TWBIni(ProgramDir() / kCatalogFileName) {}
+TWBIni::TWBIni() : TWBIni(CatalogFileName()) {}
 
 TWBIni::TWBIni(std::filesystem::path catalogFile) : catalog_(std::move(catalogFile)) {}
 
@@ -109,17 +111,17 @@ void TWBIni::SetCurrentPicture(std::string_view name) {
 }
 
 void TWBIni::LoadPalettes(TPaintPalettes& palettes, bool onlyEnabled) const {
-  LoadPaletteList(Settings(), ProgramDir(), palettes, onlyEnabled);
+  LoadPaletteList(Settings(), PaletteRoot(), palettes, onlyEnabled);
 }
 
 void TWBIni::SavePalettes(const TPaintPalettes& palettes) {
-  SavePaletteList(Settings(), ProgramDir(), palettes);
+  SavePaletteList(Settings(), PaletteRoot(), palettes);
 }
 
 void TWBIni::RemovePaletteFile(const std::string& name) {
   if (!IsValidPaletteName(name)) return;
   std::error_code ec;
-  std::filesystem::remove(PaletteFileName(ProgramDir(), name), ec);
+  std::filesystem::remove(PaletteFileName(PaletteRoot(), name), ec);
 }
 
 int TWBParentIni::Threshold() const {

@@ -79,7 +79,7 @@ bool IsCatalogEntry(std::string_view name);
 
 class TWBIni {
  public:
-  // Opens "catalog.ini" in the program folder.
+  // Opens "catalog.ini" where the layout in force keeps it (CatalogFileName).
   TWBIni();
   explicit TWBIni(std::filesystem::path catalogFile);
   TWBIni(const TWBIni&) = delete;

@@ -76,7 +76,7 @@ std::string TThemeChoice::CommonFolder() const {
 
 std::string TThemeChoice::PreviewFile() const {
   if (current_ < 0) return {};
-  return IniSet().AppFolder() + SlashPath(CommonFolder()) + "/thumbnail.jpg";
+  return IniSet().ShippedFolder() + SlashPath(CommonFolder()) + "/thumbnail.jpg";
 }
 
 std::string TThemeChoice::Description() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <system_error>
 
+#include "pages/DataPlaces.h"
+#include "pages/LanguageChoice.h"
 #include "pages/StrUtil.h"
 
 namespace hue {
@@ -12,12 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kResMarker = "<res>";
-
-// The program file's name with its extension (if any) replaced.
-std::string ChangeFileExt(const std::string& file, std::string_view ext) {
-  const fs::path p(file);
-  return (p.parent_path() / p.stem()).string() + std::string(ext);
-}
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -29,18 +25,37 @@ std::unique_ptr<TIniSet>& Global() {
   return iniSet;
 }
 
+// An ini file the program writes, reading through to the household's and the shipped one.
+TIniFile SettingsFile(const std::string& name) {
+  return TIniFile(SettingsFileName(name), SettingsDefaults(name));
+}
+
 }  // namespace
 
 TIniSet::TIniSet(const std::string& programFile) : programFile_(programFile) {
   appFolder_ = fs::path(programFile).parent_path().string();
   if (appFolder_.empty() || appFolder_.back() != '/') appFolder_ += '/';
   ProgramFolder = appFolder_;
-  AppIni = TIniFile(ChangeFileExt(programFile_, ".ini"));
+  TDataPlaces places = FindDataPlaces(appFolder_);
+  shippedFolder_ = places.ShippedFolder.string();
+  if (shippedFolder_.empty() || shippedFolder_.back() != '/') shippedFolder_ += '/';
+  SeedUserData(places);
+  SetDataPlaces(std::move(places));
+  const std::string programName = fs::path(programFile_).stem().string();
+  AppIni = SettingsFile(programName + ".ini");
   const std::string app = AppIni.ReadString("System", "App", "");
-  SettingsIni = app.empty() ? AppIni : TIniFile(appFolder_ + SlashPath(app));
+  SettingsIni = app.empty() ? AppIni : SettingsFile(SlashPath(app));
   LoadTheme();
   Lang = AppIni.ReadString("System", "Lang", "");
+  if (Lang.empty()) {
+    Lang = ChooseLanguage(LocaleFromEnvironment(),
+                          [&](const std::string& code) { return FileExists(LangFileName(code)); });
+  }
   OpenLangIni();
+}
+
+std::string TIniSet::LangFileName(const std::string& code) const {
+  return shippedFolder_ + fs::path(programFile_).stem().string() + "_" + code + ".ini";
 }
 
 void TIniSet::LoadTheme() {
@@ -57,10 +72,10 @@ void TIniSet::ResolveTheme() {
                                      : AutoThemeRes(ThemeDir);
   }
   if (!ThemeDir.empty()) {
-    ThemeFolder = appFolder_ + SlashPath(ThemeDir) + "/";
+    ThemeFolder = shippedFolder_ + SlashPath(ThemeDir) + "/";
     ThemeIni = TIniFile(ThemeFolder + "theme.ini");
   } else {
-    ThemeFolder = appFolder_;
+    ThemeFolder = shippedFolder_;
     ThemeIni = SettingsIni;
   }
 }
@@ -74,7 +89,7 @@ std::string TIniSet::AutoThemeRes(std::string_view themeTemplate) const {
   std::string result;
   for (const TIniEntry& line : SettingsIni.ReadSectionValues("ThemeRes")) {
     std::string candidate = ReplaceTextIgnoreCase(themeTemplate, kResMarker, line.Key);
-    if (!FileExists(appFolder_ + SlashPath(candidate) + "/theme.ini")) continue;
+    if (!FileExists(shippedFolder_ + SlashPath(candidate) + "/theme.ini")) continue;
     const std::vector<std::string> items = SplitCommaText(line.Value);
     std::uint32_t w = screenW, h = screenH;
     if (items.size() > 0) w = static_cast<std::uint32_t>(StrToIntDef(items[0], 0));
@@ -89,7 +104,7 @@ std::string TIniSet::AutoThemeRes(std::string_view themeTemplate) const {
 }
 
 void TIniSet::OpenLangIni() {
-  LangIni = Lang.empty() ? AppIni : TIniFile(ChangeFileExt(programFile_, "_" + Lang + ".ini"));
+  LangIni = Lang.empty() ? AppIni : TIniFile(LangFileName(Lang));
 }
 
 bool TIniSet::ShowSplash() const {
@@ -141,7 +156,7 @@ std::string TIniSet::ThemeFile(std::string_view section, std::string_view fileNa
   const std::string path = ThemeIni.ReadString(section, "Path", "");
   std::string folder = ThemeFolder;
   if (!path.empty()) {
-    folder = appFolder_ + SlashPath(path);
+    folder = shippedFolder_ + SlashPath(path);
     if (folder.back() != '/') folder += '/';
   }
   return folder + SlashPath(fileName);

@@ -1,7 +1,9 @@
 // Theme and language configuration: the four ini files of a program, the choice of the theme
 // folder for the screen, message texts by key, and the value syntaxes of theme files.
 //
-// All names are relative to the program folder (the folder of the program file). Stored paths may
+// The shipped files (themes, language files) are found in the shipped data folder and the ini
+// files the programs write in the configuration folder of the layout in force (DataPlaces.h); in
+// a build folder both are the program folder (the folder of the program file). Stored paths may
 // use "\" or "/" as separator.
 #pragma once
 
@@ -22,28 +24,37 @@ class TIniSet {
  public:
   // Opens the files of the given program file (by default the running program): AppIni, then
   // SettingsIni from its "System" "App", then the theme (LoadTheme), then the language file from
-  // "System" "Lang". Sets ProgramFolder to the program file's folder.
+  // "System" "Lang", or, when that names none, from the user's locale among the language files
+  // there are (English when none fits). Sets ProgramFolder to the program file's folder and the
+  // data layout (SetDataPlaces) from it; an installed program's user gets the shipped sample
+  // pages and palettes on the first start (SeedUserData).
   explicit TIniSet(const std::string& programFile = ProgramFileName());
 
-  // The program's own ini file: the program file's name with its extension replaced by ".ini".
+  // The program's own ini file: the program file's name with its extension replaced by ".ini",
+  // in the configuration folder.
   TIniFile AppIni;
-  // The shared settings file: program folder + "System" "App" of AppIni; AppIni's file when empty.
+  // The shared settings file: configuration folder + "System" "App" of AppIni; AppIni's file
+  // when empty.
   TIniFile SettingsIni;
   // ThemeFolder + "theme.ini"; SettingsIni's file when no theme folder was found.
   TIniFile ThemeIni;
-  // The program file's name with its extension replaced by "_" + Lang + ".ini"; AppIni's file
-  // when Lang is empty.
+  // The program file's name with its extension replaced by "_" + Lang + ".ini", in the shipped
+  // data folder; AppIni's file when Lang is empty.
   TIniFile LangIni;
 
   std::string Theme;        // theme folder template from SettingsIni; may hold "<res>"
   std::string ThemeFolder;  // full path of the chosen theme folder with a trailing "/"
-  std::string Lang;         // language code from AppIni
+  std::string Lang;         // language code from AppIni or the locale
   std::string ThemeDir;     // Theme with "<res>" resolved; empty when no theme was found
   std::string UseRes;       // resolution choice from SettingsIni, default "Automatic"
 
   // The program file these files belong to, and its folder with a trailing "/".
   const std::string& ProgramFile() const { return programFile_; }
   const std::string& AppFolder() const { return appFolder_; }
+  // The folder of the shipped data (themes, language files) with a trailing "/".
+  const std::string& ShippedFolder() const { return shippedFolder_; }
+  // The language file of a language code.
+  std::string LangFileName(const std::string& code) const;
 
   // Reads Theme and UseRes from SettingsIni again and runs ResolveTheme.
   void LoadTheme();
@@ -76,13 +87,14 @@ class TIniSet {
   std::string Msg(std::string_view key) const;
   // Msg formatted with the arguments ("%s", "%d", "%%"; see FormatText), never with printf.
   std::string MsgFmt(std::string_view key, const TFmtArgs& args) const;
-  // Full name of a theme file: the folder is program folder + "Path" of the section in ThemeIni
-  // when that is set, else ThemeFolder.
+  // Full name of a theme file: the folder is the shipped data folder + "Path" of the section in
+  // ThemeIni when that is set, else ThemeFolder.
   std::string ThemeFile(std::string_view section, std::string_view fileName) const;
 
  private:
   std::string programFile_;
   std::string appFolder_;
+  std::string shippedFolder_;
 };
 
 // The global configuration, created before the first window and freed after the last.

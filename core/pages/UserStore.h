@@ -1,8 +1,9 @@
-// The per-user store that stands in for the registry: one profile file in the user's
-// configuration folder ($XDG_CONFIG_HOME, or ~/.config when that is unset or not absolute),
-// "Hueland/registry.ini". A registry key path is a section of that file and a value name a key,
-// so the programs keep their per-user values under the same names as on the desktop they came
-// from. Like everything in the settings files, nothing is cached.
+// The per-user store that stands in for the registry: one profile file in the user's state
+// folder ($XDG_STATE_HOME, or ~/.local/state when that is unset or not absolute),
+// "hueland/registry.ini"; a value that file lacks is still read from where earlier versions kept
+// it ($XDG_CONFIG_HOME/Hueland/registry.ini). A registry key path is a section of that file and a
+// value name a key, so the programs keep their per-user values under the same names as on the
+// desktop they came from. Like everything in the settings files, nothing is cached.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,8 @@
 
 namespace hue {
 
-// The store's file, or an empty path when neither XDG_CONFIG_HOME nor HOME names a folder.
+// The store's file, or an empty path when neither XDG_STATE_HOME nor the home folder names a
+// folder.
 std::filesystem::path UserStoreFileName();
 
 // The string value `name` under `keyPath`; empty when the store, the key or the value is missing.

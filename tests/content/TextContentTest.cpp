@@ -21,14 +21,15 @@ TIniFile Lang(const std::string& program) {
   return TIniFile(ProgramDir() / (program + "_en.ini"));
 }
 
-TEST(ProgramFiles, EachProgramNamesTheSharedSettingsAndItsLanguage) {
+// No program names a language: the desktop's language chooses the file, English the fallback.
+TEST(ProgramFiles, EachProgramNamesTheSharedSettingsAndHasAnEnglishFile) {
   for (const char* program : {"Hueland", "Huekeeper", "Thumbsmith"}) {
     SCOPED_TRACE(program);
     const TIniFile app(ProgramDir() / (std::string(program) + ".ini"));
     const std::string settings = app.ReadString("System", "App", "");
     ASSERT_FALSE(settings.empty());
     EXPECT_TRUE(fs::exists(ProgramDir() / settings));
-    EXPECT_EQ(app.ReadString("System", "Lang", ""), "en");
+    EXPECT_EQ(app.ReadString("System", "Lang", ""), "");
     EXPECT_TRUE(fs::exists(ProgramDir() / (std::string(program) + "_en.ini")));
   }
 }

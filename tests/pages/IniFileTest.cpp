@@ -98,6 +98,34 @@ TEST_F(IniFileTest, SectionListsEraseAndDelete) {
   EXPECT_FALSE(ini.SectionExists("Other"));
 }
 
+// A user's file over a household's over a shipped one: values key by key, listed sections
+// whole from the first file that has them, writes only into the user's file.
+TEST_F(IniFileTest, DefaultFilesFillInMissingKeysAndListedSectionsComeWhole) {
+  const fs::path user = dir_ / "user.ini", house = dir_ / "house.ini", shipped = dir_ / "ship.ini";
+  Put(house, "[Coloring]\nMaxHistory=4\n[Palettes]\nSea=1\n");
+  Put(shipped,
+      "[Coloring]\nMaxHistory=10\nHideTaskbar=1\n[Palettes]\nBright=1\nSea=1\n"
+      "[Themes]\nSunny=1\n");
+  const std::string houseBefore = Get(house), shippedBefore = Get(shipped);
+  TIniFile ini(user, {house, shipped});
+  EXPECT_EQ(ini.ReadInteger("Coloring", "MaxHistory", 0), 4);
+  EXPECT_TRUE(ini.ReadBool("Coloring", "HideTaskbar", false));
+  EXPECT_EQ(ini.ReadSection("Palettes"), (std::vector<std::string>{"Sea"}));
+  EXPECT_TRUE(ini.SectionExists("Themes"));
+  ini.WriteInteger("Coloring", "MaxHistory", 7);
+  ini.WriteSectionValues("Palettes", {});
+  EXPECT_EQ(ini.ReadInteger("Coloring", "MaxHistory", 0), 7);
+  EXPECT_TRUE(ini.ReadBool("Coloring", "HideTaskbar", false));
+  EXPECT_TRUE(ini.ReadSection("Palettes").empty()) << "an emptied list stays empty";
+  const TIniText all = ini.ReadText();
+  EXPECT_EQ(all.Find("Coloring", "MaxHistory"), "7");
+  EXPECT_EQ(all.Find("Coloring", "HideTaskbar"), "1");
+  EXPECT_EQ(all.Find("Themes", "Sunny"), "1");
+  EXPECT_EQ(Get(house), houseBefore);
+  EXPECT_EQ(Get(shipped), shippedBefore);
+  EXPECT_EQ(Get(user), "[Coloring]\r\nMaxHistory=7\r\n\r\n[Palettes]\r\n");
+}
+
 TEST_F(IniFileTest, EditsOfAMissingFileThatChangeNothingCreateNothing) {
   const fs::path p = dir_ / "none.ini";
   TIniFile ini(p);

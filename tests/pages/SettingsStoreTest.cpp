@@ -230,7 +230,7 @@ TEST_F(WBCommonTest, CurrentPictureLivesInTheUserStore) {
   EXPECT_EQ(ini.CurrentPicture(), "");
   ini.SetCurrentPicture("dog.wbx");
   EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
-  EXPECT_EQ(Get(dir_ / "config/Hueland/registry.ini"),
+  EXPECT_EQ(Get(dir_ / "home/.local/state/hueland/registry.ini"),
             "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini"));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "pages/UserDirs.h"
 #include "pages/UserStore.h"
 
 namespace hue {
@@ -12,19 +13,23 @@ namespace {
 
 constexpr const char* kKey = "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
 
-// Points HOME and XDG_CONFIG_HOME at the test's folder and puts them back afterwards.
+// Points HOME, XDG_CONFIG_HOME and XDG_STATE_HOME at the test's folder and puts them back
+// afterwards.
 class UserStoreTest : public testing::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
     Save("HOME", home_);
     Save("XDG_CONFIG_HOME", xdg_);
+    Save("XDG_STATE_HOME", state_);
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
   }
   void TearDown() override {
     Restore("HOME", home_);
     Restore("XDG_CONFIG_HOME", xdg_);
+    Restore("XDG_STATE_HOME", state_);
     TempDirTest::TearDown();
   }
 
@@ -40,32 +45,42 @@ class UserStoreTest : public testing::TempDirTest {
       ::unsetenv(name);
     }
   }
-  std::optional<std::string> home_, xdg_;
+  std::optional<std::string> home_, xdg_, state_;
 };
 
-TEST_F(UserStoreTest, WritesUnderTheConfigFolderWithTheKeyPathAsSection) {
+TEST_F(UserStoreTest, WritesUnderTheStateFolderWithTheKeyPathAsSection) {
   EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "");
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");
   EXPECT_EQ(ReadUserString(kKey, "currentpicture"), "dog.wbx");
-  EXPECT_EQ(Get(dir_ / "config" / "Hueland" / "registry.ini"),
+  EXPECT_EQ(Get(dir_ / "state" / "hueland" / "registry.ini"),
             "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
 }
 
-TEST_F(UserStoreTest, FallsBackToDotConfigUnderHome) {
-  for (const char* xdg : {"", "relative/config"}) {
-    ::setenv("XDG_CONFIG_HOME", xdg, 1);
-    EXPECT_EQ(UserStoreFileName(), dir_ / "home" / ".config" / "Hueland" / "registry.ini") << xdg;
+TEST_F(UserStoreTest, FallsBackToDotLocalStateUnderHome) {
+  for (const char* xdg : {"", "relative/state"}) {
+    ::setenv("XDG_STATE_HOME", xdg, 1);
+    EXPECT_EQ(UserStoreFileName(), dir_ / "home" / ".local/state" / "hueland" / "registry.ini")
+        << xdg;
   }
-  ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(UserStoreFileName(), dir_ / "home" / ".config" / "Hueland" / "registry.ini");
 }
 
-TEST_F(UserStoreTest, WithoutAnyHomeNothingIsStoredAndNothingFails) {
-  ::unsetenv("XDG_CONFIG_HOME");
-  ::unsetenv("HOME");
-  EXPECT_TRUE(UserStoreFileName().empty());
+// A value stored where earlier versions kept the store is still read; writing leaves that file.
+TEST_F(UserStoreTest, ReadsTheEarlierStoreUntilTheValueIsWrittenAgain) {
+  const std::string old =
+      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=owl.wbx\r\n";
+  Put(dir_ / "config" / "Hueland" / "registry.ini", old);
+  EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "owl.wbx");
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");
-  EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "");
+  EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "dog.wbx");
+  EXPECT_EQ(Get(dir_ / "config" / "Hueland" / "registry.ini"), old);
+}
+
+// Without HOME the home folder of the password database stands in, like for every XDG folder.
+TEST_F(UserStoreTest, WithoutHomeVariableThePasswordDatabaseHomeIsUsed) {
+  ::unsetenv("XDG_STATE_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(UserStoreFileName(),
+            std::filesystem::path(HomeFolder()) / ".local/state" / "hueland" / "registry.ini");
 }
 
 }  // namespace

@@ -182,6 +182,6 @@ for f in "$saved/cat.001.gif" "$saved/cat.gif"; do
   expect "$(basename "$f") outline" "$(pixel "$f" 350 98)" "0,0,0"
 done
 expect "page remembered" \
-  "$(grep -ci '^CurrentPicture=cat.wbx' "$work/home/.config/Hueland/registry.ini" || true)" 1
+  "$(grep -ci '^CurrentPicture=cat.wbx' "$work/home/.local/state/hueland/registry.ini" || true)" 1
 [[ $status -eq 0 ]] && echo "PASS: Hueland end-to-end"
 exit $status

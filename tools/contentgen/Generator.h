@@ -15,6 +15,9 @@ void WriteTheme(const TOutput& out);
 void WritePalettes(const TOutput& out);
 // The sample coloring pages and the catalog that lists them.
 void WritePages(const TOutput& out);
+// The application icons for the desktop: PNG pictures of every size the icon theme asks for
+// and a scalable SVG drawing, the same shapes in both.
+void WriteAppIcons(const TOutput& out);
 // A sheet of every pictogram in its three looks, for looking at the drawing (previews only).
 void WritePictogramSheet(const TOutput& out);
 

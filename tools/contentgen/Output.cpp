@@ -51,6 +51,16 @@ void TOutput::Jpeg(const std::string& rel, const QImage& image) const {
   Preview(rel, image);
 }
 
+void TOutput::Png(const std::string& rel, const QImage& image) const {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
+    throw EHueError("Cannot encode " + rel + " as PNG");
+  WriteFileAtomic(root_ / rel, data.constData(), static_cast<std::size_t>(data.size()));
+}
+
 void TOutput::GreyGif(const std::string& rel, const QImage& argb) const {
   const QImage img = argb.convertToFormat(QImage::Format_ARGB32);
   // Index 0 is transparent; index g holds grey g for g = 1..255 (grey 0 is written as 1,

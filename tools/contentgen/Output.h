@@ -24,6 +24,8 @@ class TOutput {
 
   // A JPEG picture (theme backgrounds, the theme preview).
   void Jpeg(const std::string& rel, const QImage& image) const;
+  // A PNG picture with transparency (the application icon for the desktop).
+  void Png(const std::string& rel, const QImage& image) const;
   // A 24-bit BMP picture (hot spot pictures, cursor colour pictures).
   void Bmp24(const std::string& rel, const QImage& image) const;
   // A 1-bit BMP picture: pixels of grey < 128 are black (clear), the others white (set).

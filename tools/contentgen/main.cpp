@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     hue::content::WritePalettes(out);
     hue::content::WriteTheme(out);
     hue::content::WritePages(out);
+    hue::content::WriteAppIcons(out);
     if (!previews.empty()) hue::content::WritePictogramSheet(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "hue_contentgen: %s\n", e.what());
