@@ -13,7 +13,9 @@
 #include <jpeglib.h>
 
 #include "imaging/FileIO.h"
+#include "imaging/ImportPicture.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/LineArt.h"
 #if __has_include("imaging/PixelBuffers.h")
 #include "imaging/PixelBuffers.h"
 #define HUE_BENCH_LOADBUFFER 1
@@ -136,7 +138,26 @@ void BM_LoadJpeg_LibjpegToImage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+// The parent tools' import up to the first conversion shown: the import loader, the copy kept as
+// the conversion's source, and one conversion at the default settings.
+void BM_ImportJpeg_Ours(benchmark::State& state) {
+  const fs::path& path = PhotoFile();
+  for (auto _ : state) {
+    const hue::TSurface32 source = hue::LoadImportPicture(path);
+    hue::TSurface32 shown;
+    hue::ConvertToLineArt(source, hue::kDefaultThreshold, 0, shown);
+    benchmark::DoNotOptimize(shown.Bits());
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void BM_ImportJpeg_Libjpeg(benchmark::State& state) {
+  BM_LoadJpeg_Libjpeg(state);
+}
+
 BENCHMARK(BM_LoadJpeg_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportJpeg_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportJpeg_Libjpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_Libjpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_LibjpegToImage)->Unit(benchmark::kMillisecond);
 

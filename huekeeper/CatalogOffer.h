@@ -5,9 +5,8 @@
 
 namespace hue {
 
-// Brings the page file (full name, inside the catalog folder) into the catalog: appends its
-// name at the end of the catalog list when it is not there yet. The catalog editor replaces this
-// with opening the editor on the page.
+// Brings the page file (full name, inside the catalog folder) into the catalog: opens the catalog
+// editor with the page at the top of the catalog list.
 void ShowCatalogEditorFor(const std::string& fileName);
 
 }  // namespace hue

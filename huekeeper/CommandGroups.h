@@ -17,5 +17,11 @@ std::vector<TCommandInstaller> CommandInstallers();
 
 // SetupCommands.cpp: options, theme and palette editor.
 void InstallSetupCommands(TfrmParent& window);
+// ImportCommands.cpp: import, paste and import of a folder.
+void InstallImportCommands(TfrmParent& window);
+// GapCommands.cpp: the gap check in editing mode.
+void InstallGapCommands(TfrmParent& window);
+// CatalogCommands.cpp: the catalog editor.
+void InstallCatalogCommands(TfrmParent& window);
 
 }  // namespace hue

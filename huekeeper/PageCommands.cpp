@@ -4,6 +4,7 @@
 
 #include "huekeeper/CatalogOffer.h"
 #include "huekeeper/DialogSeam.h"
+#include "huekeeper/GapCommands.h"
 #include "huekeeper/Messages.h"
 #include "huekeeper/ParentWindow.h"
 #include "huekeeper/PropertiesDialog.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr TColor kPaper = 0xFFFFFF;
 
-const QString kPageFilter = QStringLiteral("Wobin coloring pages (*.wbx)|*.wbx");
+const QString kPageFilter = QStringLiteral("Hueland coloring pages (*.wbx)|*.wbx");
 
 std::string NameOnly(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().string();
@@ -85,6 +86,7 @@ void TfrmParent::CloseDocument() {
 }
 
 std::optional<bool> TfrmParent::CheckBeforeSave(bool asNew) {
+  if (!ConfirmGapsBeforeSave(*this)) throw EAbort();
   WasEditing = editing_;
   SetEditing(false);
   if (!HasPicture()) ShowErrorMsg("errNoPic");
@@ -127,7 +129,7 @@ bool TfrmParent::SavePage() {
 bool TfrmParent::SavePageAs() {
   if (const auto nested = CheckBeforeSave(true)) return *nested;
   TFileRequest request;
-  request.Title = QStringLiteral("Save Wobin Coloring Page");
+  request.Title = QStringLiteral("Save Hueland Coloring Page");
   request.Filter = kPageFilter;
   request.DefaultExt = QStringLiteral(".wbx");
   request.Folder = catalogFolder_;

@@ -73,7 +73,12 @@ TfrmPalettes::TfrmPalettes(QWidget* parent)
   RefreshPalettes(0);
 }
 
-TfrmPalettes::~TfrmPalettes() = default;
+TfrmPalettes::~TfrmPalettes() {
+  // The children outlive this part of the dialog: the grid losing the focus as it goes must not
+  // reach the handlers of a half-destroyed editor.
+  grdPalette->disconnect(this);
+  lbPalettes->disconnect(this);
+}
 
 void TfrmPalettes::BuildLayout() {
   lblCatalog = new QLabel(QStringLiteral("&Palettes"), this);

@@ -5,7 +5,6 @@
 namespace hue {
 
 TdlgClose::TdlgClose(QWidget* owner) : TfrmGraphicDlg(owner, "dlgClose") {
-  setWindowTitle(QStringLiteral("dlgClose"));
   DefaultSpot = &AddHotSpot(0, "dlgCloseBtnYes");
   DefaultSpot->ModalResult = mrYes;
   AddHotSpot(1, "dlgCloseBtnNo").ModalResult = mrNo;

@@ -17,16 +17,28 @@ TColorCursor::~TColorCursor() {
   if (handle_) ClearAppCursor(CursorId);
 }
 
-void TColorCursor::LoadMask(const std::string& fileName) {
+namespace {
+
+// A cursor picture; a damaged one is reported as a missing one is (a warning, then EAbort).
+TBmpImage ReadCursorPicture(const std::string& fileName) {
   CheckFileExists(fileName);
-  MaskBitmap = BmpToSurface1(ReadBmpFile(fileName));
+  try {
+    return ReadBmpFile(fileName);
+  } catch (const EHueError& e) {
+    ShowError(e.what());
+  }
+}
+
+}  // namespace
+
+void TColorCursor::LoadMask(const std::string& fileName) {
+  MaskBitmap = BmpToSurface1(ReadCursorPicture(fileName));
   MaskWidth = MaskBitmap.Width();
   MaskHeight = MaskBitmap.Height();
 }
 
 void TColorCursor::LoadColor(const std::string& fileName) {
-  CheckFileExists(fileName);
-  ColorBitmap = BmpToSurface32(ReadBmpFile(fileName));
+  ColorBitmap = BmpToSurface32(ReadCursorPicture(fileName));
   ColorWidth = ColorBitmap.Width();
   ColorHeight = ColorBitmap.Height();
   ColorMaster = ColorBitmap;

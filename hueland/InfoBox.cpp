@@ -18,7 +18,6 @@ bool IsWebAddress(const std::string& text) {
 }
 
 TdlgInfo::TdlgInfo(QWidget* owner) : TfrmGraphicDlg(owner, "dlgInfo") {
-  setWindowTitle(QStringLiteral("dlgInfo"));
   DefaultSpot = &AddHotSpot(0, "dlgInfoBtnOK");
   DefaultSpot->ModalResult = mrOk;
   TitleArea = &AddTextArea(0, "dlgInfoTitle");

@@ -22,6 +22,8 @@ constexpr const char* kExitTitle = "Visit the Website";
 constexpr const char* kExitDescription =
     "Visit the Website to...|* Check the latest news.|* Download lots of new pictures.|* Enter a "
     "coloring competition.|* And lots more!";
+constexpr const char* kExitDescriptionNotKept =
+    "Thank you for coloring!|Some of your coloring could not be kept for next time.";
 
 // Runs a step of closing; an error is shown and closing goes on, so a save folder that cannot
 // be written never keeps the child from leaving.
@@ -55,11 +57,13 @@ bool TPageKeeper::AskPassword() {
   const TIniFile& lang = IniSet().LangIni;
   const std::string caption = lang.ReadString("Text", "dlgPasswordCaption", "");
   const std::string prompt = lang.ReadString("Text", "dlgPasswordPrompt", "");
+  std::string notice;
   for (;;) {
     DoHideHint();
-    const std::string answer = PasswordBox ? PasswordBox(caption, prompt) : std::string();
+    const std::string answer = PasswordBox ? PasswordBox(caption, prompt, notice) : std::string();
     if (PasswordMatches(stored, answer)) return true;
     if (answer.empty()) return false;
+    notice = IniSet().Msg("msgWrongPassword");
   }
 }
 
@@ -69,17 +73,28 @@ void TPageKeeper::SavePicture() {
   if (ini.PasswordSave() && !AskPassword()) return;
   const char* ext = ini.SaveMode() == 1 ? ".bmp" : ".gif";
   const std::string base = fs::path(state_.Graphic->FileName()).stem().string();
-  const fs::path file = NumberedSaveName(ini.SavePath(), base, ext);
-  painter_.SaveToFile(file, false);
+  fs::path file;
+  try {
+    // Created exclusively: a second program saving the same page takes the next number.
+    file = WriteNumberedSave(ini.SavePath(), base, ext,
+                             painter_.EncodeLayer(std::string("picture") + ext, false));
+  } catch (const EHueError& e) {
+    ShowMessageBox("capNotKept", "msgSaveFailed", {ShortenMiddle(e.what(), 90)});
+    return;
+  }
   if (!ini.ShowSaveDlg()) return;
   const std::string caption = IniSet().Msg("capSave");
-  const std::string text = IniSet().MsgFmt("msgSave", {state_.Graphic->Title(), file.string()});
+  const std::string text =
+      IniSet().MsgFmt("msgSave", {state_.Graphic->Title(), ShortenMiddle(file.string(), 60)});
   DoHideHint();
   ShowInfoDlg(caption, text, "");
 }
 
 void TPageKeeper::ShowPageInfo() {
-  if (!state_.Graphic) return;
+  if (!state_.Graphic) {
+    ShowMessageBox("capNoPage", "msgNoPage", {});
+    return;
+  }
   std::string author = state_.Graphic->Author();
   if (Trim(author).empty()) author = IniSet().Msg("msgAnon");
   DoHideHint();
@@ -107,8 +122,12 @@ bool TPageKeeper::CloseQuery() {
 void TPageKeeper::ShowExitDialog() {
   const TIniFile& lang = IniSet().LangIni;
   const std::string title = lang.ReadString(kExitSection, "Title", kExitTitle);
+  // Said truthfully: when coloring could not be kept for next time, the box says so instead.
   const std::string description =
-      BarToLineBreaks(lang.ReadString(kExitSection, "Description", kExitDescription));
+      notKept_ && WBIni().StayColored() != 0
+          ? BarToLineBreaks(
+                lang.ReadString(kExitSection, "DescriptionNotKept", kExitDescriptionNotKept))
+          : BarToLineBreaks(lang.ReadString(kExitSection, "Description", kExitDescription));
   // We keep no web site of our own: without a "Site" the box shows no link.
   const std::string site = lang.ReadString(kExitSection, "Site", "");
   DoHideHint();

@@ -4,12 +4,14 @@
 // runs, and the steps of closing the window.
 //
 // The window owns the keeper and the page state it reads and writes. Every box shown is a themed
-// box owned by DialogOwner (InfoBox.h), except the password question, which is the desktop's
-// own text-input box with hidden characters. Texts come from the language file by message key.
+// box owned by DialogOwner (InfoBox.h, PasswordBox.h). Texts come from the language file by message
+// key.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,25 +19,28 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/Painter.h"
 #include "pages/PageFile.h"
+#include "pages/StayColored.h"
 
 namespace hue {
 
 // The coloring window's page state, owned by the window, read and written by the keeper.
 struct TPageState {
-  TWBGraphic* Graphic = nullptr;                    // the page shown; null before the first
+  TWBGraphic* Graphic = nullptr;                    // the page shown; null while none is
   std::vector<std::string>* CatalogList = nullptr;  // the catalog entries, in catalog order
   int PageIndex = -1;                               // index into CatalogList; -1 for none
   bool PaintChanged = false;    // the child colored the page since it was shown or cleaned
   bool OutlineChanged = false;  // the child changed the lines (marker, eraser, undo)
 };
 
-// Asks for a password: shows a box with the caption and prompt and returns what was typed; the
-// empty text for Cancel. The typed characters are hidden.
-using TPasswordBox =
-    std::function<std::string(const std::string& caption, const std::string& prompt)>;
+// Asks for a password: shows a box with the caption, the prompt and a notice (empty, or what went
+// wrong with the last answer) and returns what was typed; the empty text for Cancel. The typed
+// characters are hidden.
+using TPasswordBox = std::function<std::string(
+    const std::string& caption, const std::string& prompt, const std::string& notice)>;
 
-// The desktop's text-input box in password mode, owned by DialogOwner.
-std::string ShowPasswordBox(const std::string& caption, const std::string& prompt);
+// The themed password box (TdlgPassword), owned by DialogOwner.
+std::string ShowPasswordBox(const std::string& caption, const std::string& prompt,
+                            const std::string& notice);
 
 class TPageKeeper {
  public:
@@ -64,20 +69,25 @@ class TPageKeeper {
   // The page's title, description and author ("msgAnon" when blank) in a themed box.
   void ShowPageInfo();
 
-  // Paint and outline stay-colored files of catalog entry index; empty paths when the entry
-  // would lead outside the save folder (absolute, "..", not a plain catalog entry) or the index
-  // is out of range.
-  std::pair<std::filesystem::path, std::filesystem::path> StayFileNames(int index) const;
+  // The stay-colored files of catalog entry index in the user's state folder (StayColored.h);
+  // empty when the entry is not a plain catalog entry or the index is out of range.
+  TStayFiles StayFileNames(int index) const;
   // Before leaving a page: with a page shown, PaintChanged set and "StayColored" not 0, writes
-  // the paint file, and the outline file too when OutlineChanged is set. Flags stay as they are.
+  // the paint file and the page's identity, and the outline file when the lines really differ
+  // from the page's (else an old outline file goes). Flags stay as they are. When the files
+  // cannot be written the coloring is kept in memory for the rest of the run and the child is
+  // told once (NotKept); this never throws for a file error, so the page turn goes on.
   void SaveStayColored();
-  // After showing a page: with "StayColored" not 0, loads the outline file, then the paint file,
-  // each only when it exists. A file that cannot be read is left alone and the page shows as it
-  // is without it.
+  // After showing a page: with "StayColored" not 0, the coloring this run keeps in memory, or
+  // else the outline file and then the paint file when they were made on this version of the
+  // page (files of another version are set aside); without files of ours, the GIF files older
+  // versions kept in the save folder are read once. A file that cannot be read is left alone.
   void RestoreStayColored();
   // After the page was washed clean: deletes the page's stay-colored files where they exist and
-  // clears both change flags.
+  // clears both change flags. Files that cannot be deleted are remembered as washed in memory.
   void ClearStayColored();
+  // Some coloring could not be kept on disk in this run.
+  bool NotKept() const { return notKept_; }
   // The window asks to close: true when the child answered Yes. Then the stay-colored files are
   // dealt with by "StayColored" (1 deletes those of every catalog entry, 2 saves the page's),
   // the page shown is remembered as "CurrentPicture" and the closing box is shown. No changes
@@ -95,11 +105,37 @@ class TPageKeeper {
  private:
   void DoHideHint() const;
   void PrintWithDevice(IPrintDevice& device);
-  void DeleteStayFiles(int index) const;
+  // Deletes the page's paint and outline files; false when one is there and cannot be deleted.
+  bool DeleteStayFiles(int index) const;
+  // The outline layer differs from the page's own lines.
+  bool OutlineChangedReally() const;
+  // Writes the page's identity, paint and (when `outline`) outline files under the folder's
+  // lock. Throws EHueError.
+  void WriteStayFiles(const TStayFiles& files, bool outline);
+  void KeepInMemory(const std::string& entry, bool outline, const std::string& why);
+  // Tells the child once per run that coloring cannot be kept for next time.
+  void ReportNotKept(const std::string& why);
+  void ReadOldStayFiles(const TStayFiles& files);
+  // The identity of the page shown; nothing when its file cannot be read.
+  std::optional<TPageIdentity> PageIdentity();
+
+  // A page's coloring this run could not write (or a wash it could not delete).
+  struct TKeptPage {
+    TSurface32 Paint;
+    std::optional<TSurface32> Outline;
+    bool Washed = false;
+  };
 
   TPainter& painter_;
   TPageState& state_;
   bool busy_ = false;  // saving or printing runs: a second request meanwhile is ignored
+  std::map<std::string, TKeptPage> kept_;  // by catalog entry
+  // The identity of the page file shown, read once after each page is shown (PageIdentity).
+  std::optional<TPageIdentity> pageIdentity_;
+  std::string identityOf_;  // the page file pageIdentity_ belongs to
+  bool notKept_ = false;
+  bool notKeptReported_ = false;
+  bool tempsSwept_ = false;  // our stale temporary files were removed in this run
 };
 
 }  // namespace hue

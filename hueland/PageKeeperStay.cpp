@@ -1,11 +1,20 @@
-// The stay-colored files of TPageKeeper: a page's coloring kept in the save folder while the
-// child turns to other pages, and across runs when "StayColored" is 2.
+// The stay-colored files of TPageKeeper: a page's coloring kept while the child turns to other
+// pages, and across runs when "StayColored" is 2, in the user's state folder (StayColored.h).
+//
+// When they cannot be written (a full disk, a folder that cannot be written) the child is told
+// once, the page turn goes on, and the page's coloring is kept in memory for the rest of the run.
 #include <filesystem>
 #include <system_error>
 
 #include "PageKeeper.h"
+#include "imaging/FileIO.h"
+#include "imaging/PngCodec.h"
+#include "imaging/PngWriter.h"
+#include "pages/FileLock.h"
 #include "pages/SaveNames.h"
 #include "pages/SettingsStore.h"
+#include "pages/StrUtil.h"
+#include "pages/ThemeConfig.h"
 
 namespace hue {
 
@@ -13,60 +22,217 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Loads a stay-colored file into a layer when it is there. A file that cannot be read (damaged,
-// or not a picture) is passed over, so it never keeps the child from the page.
-void LoadIfPresent(TPainter& painter, const fs::path& file, bool outline) {
+// Deletes a file where it exists; false when it is there and cannot be deleted.
+bool RemoveFile(const fs::path& file) {
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return;
+  if (file.empty() || fs::is_directory(fs::symlink_status(file, ec))) return true;
+  fs::remove(file, ec);
+  return !ec;
+}
+
+bool IsFile(const fs::path& file) {
+  std::error_code ec;
+  return !file.empty() && fs::is_regular_file(file, ec);
+}
+
+// Holds the folder's lock when it can be had; reading goes on without it.
+std::unique_ptr<TFileLock> TryLock(const fs::path& folder) {
   try {
-    painter.LoadFromFile(file, outline);
+    return std::make_unique<TFileLock>(folder);
   } catch (const EHueError&) {
+    return nullptr;
   }
 }
 
-// Deletes a file where it exists; one that cannot be deleted stays, without a message.
-void RemoveFile(const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(file, ec))) return;
-  fs::remove(file, ec);
+// A stay-colored PNG file as a full-colour picture; nothing when it cannot be read.
+std::optional<TSurface32> ReadPng(const fs::path& file) {
+  if (!IsFile(file)) return std::nullopt;
+  try {
+    return DecodePng(ReadFileBytes(file, kMaxPictureFileBytes), file.string()).Pixels;
+  } catch (const EHueError&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
-std::pair<fs::path, fs::path> TPageKeeper::StayFileNames(int index) const {
+std::optional<TPageIdentity> TPageKeeper::PageIdentity() {
+  if (!state_.Graphic) return std::nullopt;
+  if (identityOf_ != state_.Graphic->FileName() || identityOf_.empty()) {
+    identityOf_ = state_.Graphic->FileName();
+    pageIdentity_ = IdentifyPageFile(identityOf_);
+  }
+  return pageIdentity_;
+}
+
+TStayFiles TPageKeeper::StayFileNames(int index) const {
   if (!state_.CatalogList || index < 0 || index >= static_cast<int>(state_.CatalogList->size()))
     return {};
-  return StayColoredNames(WBIni().SavePath(), (*state_.CatalogList)[index]);
+  return StayColoredFiles(StayColoredFolder(), (*state_.CatalogList)[index]);
+}
+
+bool TPageKeeper::OutlineChangedReally() const {
+  const TSurface1& outline = painter_.OutlineLayer();
+  const TSurface32& page = painter_.OutlinePicture();
+  if (page.Width() != outline.Width() || page.Height() != outline.Height()) return true;
+  for (int y = 0; y < page.Height(); ++y)
+    for (int x = 0; x < page.Width(); ++x)
+      if (outline.IsWhite(x, y) != (page.Pixel(x, y) == 0xFFFFFF)) return true;
+  return false;
 }
 
 void TPageKeeper::SaveStayColored() {
-  if (state_.PageIndex == -1 || !state_.PaintChanged || WBIni().StayColored() == 0) return;
-  const auto [paint, outline] = StayFileNames(state_.PageIndex);
-  if (paint.empty()) return;
-  painter_.SaveToFile(paint, false);
-  if (state_.OutlineChanged) painter_.SaveToFile(outline, true);
+  if (state_.PageIndex == -1 || !state_.Graphic || !state_.PaintChanged ||
+      WBIni().StayColored() == 0)
+    return;
+  const std::string entry = (*state_.CatalogList)[state_.PageIndex];
+  const TStayFiles files = StayFileNames(state_.PageIndex);
+  const bool outline = state_.OutlineChanged && OutlineChangedReally();
+  try {
+    if (files.IsEmpty()) throw EHueError("There is no folder for the stay-colored pictures");
+    WriteStayFiles(files, outline);
+    kept_.erase(entry);
+  } catch (const EHueError& e) {
+    KeepInMemory(entry, outline, e.what());
+  } catch (const std::bad_alloc&) {
+    KeepInMemory(entry, outline, "not enough memory");
+  }
+}
+
+void TPageKeeper::WriteStayFiles(const TStayFiles& files, bool outline) {
+  const std::vector<std::uint8_t> paint = EncodePng(painter_.PaintLayer());
+  const std::vector<std::uint8_t> lines =
+      outline ? EncodePng(painter_.OutlineLayer()) : std::vector<std::uint8_t>();
+  std::error_code ec;
+  fs::create_directories(files.Paint.parent_path(), ec);
+  if (ec)
+    throw EHueError("Cannot create the folder \"" + files.Paint.parent_path().string() +
+                    "\": " + ec.message());
+  TFileLock lock(files.Paint.parent_path());
+  if (!tempsSwept_) {
+    RemoveStaleTempFiles(files.Paint.parent_path(), kStaleTempSeconds);
+    tempsSwept_ = true;
+  }
+  if (const auto identity = PageIdentity())
+    WriteFileAtomic(files.Identity, identity->ToText() + "\r\n");
+  WriteFileAtomic(files.Paint, paint);
+  if (outline)
+    WriteFileAtomic(files.Outline, lines);
+  else
+    RemoveFile(files.Outline);
+}
+
+void TPageKeeper::KeepInMemory(const std::string& entry, bool outline, const std::string& why) {
+  TKeptPage& kept = kept_[entry];
+  kept.Paint = painter_.GetPaintBitmap();
+  kept.Outline.reset();
+  kept.Washed = false;
+  if (outline) {
+    // The outline as a picture: black lines on white paper.
+    const TSurface1& lines = painter_.OutlineLayer();
+    kept.Outline.emplace(lines.Width(), lines.Height());
+    for (int y = 0; y < lines.Height(); ++y)
+      for (int x = 0; x < lines.Width(); ++x)
+        kept.Outline->SetPixel(x, y, lines.IsWhite(x, y) ? 0xFFFFFF : 0);
+  }
+  ReportNotKept(why);
+}
+
+void TPageKeeper::ReportNotKept(const std::string& why) {
+  notKept_ = true;
+  if (notKeptReported_) return;
+  notKeptReported_ = true;
+  ShowMessageBox("capNotKept", "msgNotKept", {ShortenMiddle(why, 90)});
 }
 
 void TPageKeeper::RestoreStayColored() {
-  if (WBIni().StayColored() == 0) return;
-  const auto [paint, outline] = StayFileNames(state_.PageIndex);
-  if (paint.empty()) return;
-  // The outline first: loading it starts the painter over from that outline.
-  LoadIfPresent(painter_, outline, true);
-  LoadIfPresent(painter_, paint, false);
+  if (WBIni().StayColored() == 0 || state_.PageIndex < 0 || !state_.Graphic) return;
+  const std::string entry = (*state_.CatalogList)[state_.PageIndex];
+  // The identity of the page as it was just read; coloring saved later belongs to it.
+  identityOf_.clear();
+  PageIdentity();
+  if (const auto it = kept_.find(entry); it != kept_.end()) {
+    // This run could not write the page's files: what it holds in memory is newer.
+    if (it->second.Washed) return;
+    if (it->second.Outline) painter_.LoadBitmap(*it->second.Outline, true);
+    painter_.LoadBitmap(it->second.Paint, false);
+    return;
+  }
+  const TStayFiles files = StayFileNames(state_.PageIndex);
+  if (files.IsEmpty()) return;
+  if (IsFile(files.Identity) || IsFile(files.Paint) || IsFile(files.Outline)) {
+    const auto lock = TryLock(files.Paint.parent_path());
+    std::optional<TPageIdentity> stored;
+    try {
+      if (IsFile(files.Identity)) {
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(files.Identity, 256);
+        stored = TPageIdentity::FromText(Trim(std::string(bytes.begin(), bytes.end())));
+      }
+    } catch (const EHueError&) {
+    }
+    // Files without an identity (it could not be told when they were written) are taken as
+    // they are; files of another version of the page are not.
+    const auto identity = PageIdentity();
+    if (stored && identity && *stored != *identity) {
+      // Made on another version of the page: kept aside, never laid over the new drawing.
+      SetStayFilesAside(files);
+      return;
+    }
+    // The outline first: loading it starts the painter over from that outline.
+    if (auto lines = ReadPng(files.Outline)) painter_.LoadBitmap(*lines, true);
+    if (auto paint = ReadPng(files.Paint)) painter_.LoadBitmap(*paint, false);
+    return;
+  }
+  ReadOldStayFiles(files);
+}
+
+void TPageKeeper::ReadOldStayFiles(const TStayFiles& files) {
+  // Older versions kept GIF files in the save folder. They are read once: the coloring moves to
+  // the state folder at once, and the identity file written there means they are not read again.
+  const auto [paint, outline] =
+      StayColoredNames(WBIni().SavePath(), (*state_.CatalogList)[state_.PageIndex]);
+  if (!IsFile(paint) && !IsFile(outline)) return;
+  bool lines = false;
+  try {
+    if (IsFile(outline)) {
+      painter_.LoadFromFile(outline, true);
+      lines = true;
+    }
+    if (IsFile(paint)) painter_.LoadFromFile(paint, false);
+  } catch (const EHueError&) {
+  }
+  try {
+    WriteStayFiles(files, lines && OutlineChangedReally());
+  } catch (const EHueError& e) {
+    KeepInMemory((*state_.CatalogList)[state_.PageIndex], lines, e.what());
+  }
 }
 
 void TPageKeeper::ClearStayColored() {
-  if (state_.PageIndex != -1) DeleteStayFiles(state_.PageIndex);
+  if (state_.PageIndex >= 0 && state_.CatalogList &&
+      state_.PageIndex < static_cast<int>(state_.CatalogList->size())) {
+    const std::string entry = (*state_.CatalogList)[state_.PageIndex];
+    if (!DeleteStayFiles(state_.PageIndex)) {
+      // The files stay on disk: this run remembers the page is clean.
+      kept_[entry] = TKeptPage{{}, std::nullopt, true};
+      ReportNotKept("The stay-colored pictures of \"" + entry + "\" cannot be removed");
+    } else {
+      kept_.erase(entry);
+    }
+  }
   state_.PaintChanged = false;
   state_.OutlineChanged = false;
 }
 
-void TPageKeeper::DeleteStayFiles(int index) const {
-  const auto [paint, outline] = StayFileNames(index);
-  if (paint.empty()) return;
-  RemoveFile(paint);
-  RemoveFile(outline);
+bool TPageKeeper::DeleteStayFiles(int index) const {
+  const TStayFiles files = StayFileNames(index);
+  if (files.IsEmpty()) return true;
+  // The identity file stays: it tells that the page's old GIF files were already read.
+  const bool paint = RemoveFile(files.Paint);
+  const bool outline = RemoveFile(files.Outline);
+  return paint && outline;
 }
 
 }  // namespace hue

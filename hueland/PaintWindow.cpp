@@ -76,7 +76,7 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   for (QWidget* w : {static_cast<QWidget*>(palette_), static_cast<QWidget*>(mixer_)})
     w->setFocusPolicy(Qt::NoFocus);
 
-  state_.Graphic = &graphic_;
+  state_.Graphic = nullptr;  // set while a page is shown
   state_.CatalogList = &catalog_;
   keeper_ = std::make_unique<TPageKeeper>(Painter(), state_);
   keeper_->HideHint = [this] { HideHint(); };
@@ -163,9 +163,14 @@ void TfrmPaint::Startup() {
   SetDropper(0, clNoColor);
   SelectPalette(0);
   SelectColorSlot(0);
-  // A remembered page that is missing (reported, the next one shown) or unreadable (reported,
-  // no page shown) still leaves a window with its tool that is ready for the child.
-  GuardEntry([this] { GoToPage(CurrentPictureIndex()); });
+  // A remembered page that is missing or unreadable (reported, the next good one shown) still
+  // leaves a window with its tool that is ready for the child; a book without pages says so.
+  GuardEntry([this] {
+    if (catalog_.empty())
+      ShowNoPages();
+    else
+      GoToPage(CurrentPictureIndex());
+  });
   Painter().SetPaintMode(pmFill);
   ready_ = true;
   coloring_->Ready = true;

@@ -34,6 +34,7 @@ namespace hue {
 class TPainterWidget;
 class TPaintBlobs;
 class TTaskbarGuard;
+struct TCatalogWalk;
 
 class TfrmPaint : public TfrmBaseGfx {
   Q_OBJECT
@@ -46,12 +47,13 @@ class TfrmPaint : public TfrmBaseGfx {
   static void Install();
 
   // --- Pages ----------------------------------------------------------------------------
-  // Shows catalog entry Index (wrapped: below 0 the last, at or past the count the first). A
-  // missing page is reported, removed from the catalog for good, the entry that takes its place
-  // is shown, and the command ends with EAbort.
+  // Shows catalog entry Index (wrapped: below 0 the last, at or past the count the first),
+  // walking on in one loop (WalkCatalog) past pages that cannot be shown. Missing pages are
+  // removed from the catalog file (just those entries) and from the list; damaged pages are
+  // passed over in the direction of the turn; a catalog folder that cannot be reached changes
+  // nothing stored. One themed box for each kind met in the turn says which pages.
   void GoToPage(int index);
   void MovePage(int delta) { GoToPage(state_.PageIndex + delta); }
-  void RemoveMissingPage();
   // The position of the remembered page ("CurrentPicture") in the catalog; 0 when absent.
   int CurrentPictureIndex() const;
   // Sizes the scroll box to the painter (cut to the page area, with scroll bars where it does
@@ -133,9 +135,15 @@ class TfrmPaint : public TfrmBaseGfx {
   void RunCommand(const TCommandCall& call);
 
   // Page steps.
-  void ShowMissingPage(const std::string& entry);
-  void LoadPage(const std::string& fileName);
+  // Shows the page file; the reason when it cannot be shown (the page is then cleared).
+  std::string LoadPage(const std::string& fileName);
+  void ReportWalk(const TCatalogWalk& walk, const std::string& folder,
+                  const std::vector<std::string>& brokenNotes);
   void HidePage();
+  // HidePage and empty title and author.
+  void ClearPage();
+  // The friendly box of a book without pages (and why, when the catalog file is too large).
+  void ShowNoPages();
   void ZoomTo(int scale);
 
   // Keyboard: true when the key belongs to the table.

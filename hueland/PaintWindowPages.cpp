@@ -5,7 +5,10 @@
 
 #include "PaintWindow.h"
 #include "imaging/ColoringState.h"
+#include "imaging/FileIO.h"
+#include "pages/CatalogWalk.h"
 #include "pages/Folders.h"
+#include "pages/PageStream.h"
 #include "pages/SettingsStore.h"
 #include "pages/StrUtil.h"
 #include "ui/PainterWidget.h"
@@ -14,6 +17,28 @@ namespace hue {
 namespace {
 
 constexpr int kMaxScale = 8;
+// Names listed in one message: more are counted, not listed.
+constexpr size_t kMaxListedNames = 6;
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size() && i < kMaxListedNames; ++i)
+    text += (i ? ", " : "") + ShortenMiddle(names[i], 40);
+  if (names.size() > kMaxListedNames)
+    text += FormatText(" (+%d)", {static_cast<std::int64_t>(names.size() - kMaxListedNames)});
+  return text;
+}
+
+// The title a page file holds, read without reporting; the entry name when it has none.
+std::string PageTitleOf(const std::string& fileName, const std::string& entry) {
+  try {
+    TWBFileStream stream(fileName, true, TWBStreamMode::smOpenRead);
+    TWBGraphic page;
+    if (page.ReadFrom(stream, true) && !Trim(page.Title()).empty()) return page.Title();
+  } catch (const EHueError&) {
+  }
+  return entry;
+}
 
 }  // namespace
 
@@ -27,61 +52,107 @@ int TfrmPaint::CurrentPictureIndex() const {
 void TfrmPaint::GoToPage(int index) {
   if (catalog_.empty()) return;
   keeper_->SaveStayColored();
-  state_.PageIndex = WrapIndex(index, static_cast<int>(catalog_.size()));
+  // The direction of the turn: a page that cannot be read is passed over that way.
+  const int step = index < state_.PageIndex ? -1 : 1;
   if (ready_) Play(TSoundEffect::PageTurn);
-  const std::string entry = catalog_[state_.PageIndex];
-  // Only a plain file name is joined to the catalog folder; anything else counts as missing.
-  const std::filesystem::path file = WBIni().CatalogPath() + entry;
-  std::error_code ec;
-  if (!IsCatalogEntry(entry) || !std::filesystem::is_regular_file(file, ec)) ShowMissingPage(entry);
-  LoadPage(file.string());
+  const std::filesystem::path folder = WBIni().CatalogPath();
+  std::vector<std::string> brokenNotes;
+  const TCatalogWalk walk =
+      WalkCatalog(catalog_, index, step, [&](const std::string& entry, int at) {
+        const TPageOutcome outcome = CheckPageFile(folder, entry);
+        if (outcome != TPageOutcome::poShown) return outcome;
+        // The page's own place while it is shown: its stay-colored files are found by it.
+        state_.PageIndex = at;
+        const std::string reason = LoadPage((folder / entry).string());
+        if (reason.empty()) return TPageOutcome::poShown;
+        brokenNotes.push_back(PageTitleOf((folder / entry).string(), entry) + "\r\n" + reason);
+        return TPageOutcome::poBroken;
+      });
+  state_.PageIndex = walk.Index;
+  if (!walk.Shown) ClearPage();
+  ReportWalk(walk, folder.string(), brokenNotes);
 }
 
-void TfrmPaint::ShowMissingPage(const std::string& entry) {
-  HidePage();
-  keeper_->ShowMessageBox("capNotFound", "msgNotFound", {entry});
-  RemoveMissingPage();
-  throw EAbort();
+void TfrmPaint::ReportWalk(const TCatalogWalk& walk, const std::string& folder,
+                           const std::vector<std::string>& brokenNotes) {
+  if (!walk.Missing.empty()) {
+    try {
+      WBIni().RemoveFromCatalog(walk.Missing);
+    } catch (const EHueError&) {
+      // A catalog that cannot be written (a read-only program folder) keeps the entries on disk;
+      // this run goes on without them and says so once, like any missing page.
+    }
+    if (walk.Missing.size() == 1)
+      keeper_->ShowMessageBox("capNotFound", "msgNotFound", {walk.Missing.front()});
+    else
+      keeper_->ShowMessageBox("capNotFound", "msgNotFoundMany", {JoinNames(walk.Missing)});
+  }
+  if (walk.FolderMissing)
+    keeper_->ShowMessageBox("capNotFound", "msgCatalogGone", {ShortenMiddle(folder, 60)});
+  // One box for the damaged pages met in this turn: each page's title and what is wrong.
+  if (!brokenNotes.empty()) {
+    std::string text;
+    for (const std::string& note : brokenNotes)
+      text += (text.empty() ? "" : "\r\n") + note;
+    keeper_->ShowMessageBox("capNotFound", "msgPageBroken", {text});
+  }
+}
+
+void TfrmPaint::ShowNoPages() {
+  // A catalog file too large to read gives no page: say so, rather than show a blank book.
+  const std::filesystem::path file = WBIni().CatalogFile().FileName();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxSettingsFileBytes) {
+    const std::string why =
+        FormatText("\"%s\" is too large to read (%d MiB; at most %d MiB)",
+                   {ShortenMiddle(file.string(), 60), static_cast<std::int64_t>(size >> 20),
+                    static_cast<std::int64_t>(kMaxSettingsFileBytes >> 20)});
+    keeper_->ShowMessageBox("capNotFound", "msgNoPagesWhy", {why});
+  } else {
+    keeper_->ShowMessageBox("capNotFound", "msgNoPages", {});
+  }
 }
 
 void TfrmPaint::HidePage() {
   sbPainter_->hide();
+  state_.Graphic = nullptr;
   state_.PaintChanged = false;
   state_.OutlineChanged = false;
 }
 
-void TfrmPaint::LoadPage(const std::string& fileName) {
+void TfrmPaint::ClearPage() {
+  HidePage();
+  titleArea_->SetText("");
+  authorArea_->SetText("");
+}
+
+std::string TfrmPaint::LoadPage(const std::string& fileName) {
+  std::string reason;
   try {
-    graphic_.LoadFromFile(fileName);
-  } catch (...) {
-    // The canvas still holds the page left behind: it must not be saved as this entry's
+    reason = graphic_.TryLoadFromFile(fileName);
+    if (reason.empty()) Painter().AssignPicture(graphic_.Picture(), true);
+  } catch (const EHueError& e) {
+    reason = e.what();
+  } catch (const std::bad_alloc&) {
+    reason = "Not enough memory to open \"" + fileName + "\"";
+  }
+  if (!reason.empty()) {
+    // The canvas may still hold the page left behind: it must not be saved as this entry's
     // coloring on the next page turn, nor be colored on under this entry's name.
-    HidePage();
-    titleArea_->SetText("");
-    authorArea_->SetText("");
-    throw;
+    ClearPage();
+    return reason;
   }
   titleArea_->SetText(graphic_.Title());
   authorArea_->SetText(graphic_.Author());
-  Painter().AssignPicture(graphic_.Picture(), true);
   sbPainter_->show();
+  state_.Graphic = &graphic_;
   LayoutPainter();
   if (WBIni().StayColored() != 0) keeper_->RestoreStayColored();
   Painter().ClearHistory();
   state_.PaintChanged = false;
   state_.OutlineChanged = false;
-}
-
-void TfrmPaint::RemoveMissingPage() {
-  if (state_.PageIndex < 0 || state_.PageIndex >= static_cast<int>(catalog_.size())) return;
-  catalog_.erase(catalog_.begin() + state_.PageIndex);
-  WBIni().WriteCatalog(catalog_);
-  if (state_.PageIndex >= static_cast<int>(catalog_.size())) --state_.PageIndex;
-  if (catalog_.empty()) {
-    titleArea_->SetText("");
-    authorArea_->SetText("");
-  }
-  GoToPage(state_.PageIndex);
+  return {};
 }
 
 void TfrmPaint::LayoutPainter() {

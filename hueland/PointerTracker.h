@@ -6,6 +6,8 @@
 // theme client coordinates; leaving the window is a move to (-1, -1).
 #pragma once
 
+#include <vector>
+
 #include "ElementHost.h"
 #include "Hotspots.h"
 #include "TextAreas.h"
@@ -50,5 +52,13 @@ class TGfxTracker {
 // coordinates: centred horizontally on the element; above it (4 pixels apart) when the element's
 // centre line lies below half of the window's height, else below it (2 pixels apart).
 TPoint HintPosition(const TRect& element, int hintWidth, int hintHeight, int windowHeight);
+
+// Where a tooltip goes so that it covers no other element: the HintPosition first, then the
+// other side, then right and left of the element (each moved inside the window when it sticks
+// out), taking the first that overlaps none of the obstacles; when every place overlaps
+// something, the one that covers the least of them. Obstacles are the other elements' rectangles
+// in client coordinates; the element itself may be among them.
+TPoint PlaceHint(const TRect& element, int hintWidth, int hintHeight, TClientSize window,
+                 const std::vector<TRect>& obstacles);
 
 }  // namespace hue

@@ -21,7 +21,8 @@ class TfrmSplash : public TfrmGraphicDlg {
   virtual void RunMain() {}
 
  protected:
-  void PlaceWindow() override { CenterOnScreen(); }
+  // Centred on the screen, never over an owner.
+  void PlaceWindow() override { TfrmBaseGfx::PlaceWindow(); }
 };
 
 }  // namespace hue

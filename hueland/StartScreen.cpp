@@ -1,8 +1,9 @@
 #include "StartScreen.h"
 
-#include <QMessageBox>
 #include <filesystem>
 
+#include "CloseBox.h"
+#include "HelpBox.h"
 #include "pages/Folders.h"
 #include "pages/ThemeConfig.h"
 #include "pages/VersionInfo.h"
@@ -70,13 +71,19 @@ void TfrmWBSplash::PlayClick(THotSpot&) {
 }
 
 void TfrmWBSplash::HelpClick(THotSpot&) {
-  const std::string address = Theme().Lang("URL", "Help");
-  const std::string text = IniSet().MsgFmt("msgGotoWebHelp", {address});
   HideHint();
-  const auto answer =
-      QMessageBox::question(this, QString::fromUtf8(kAppTitle), QString::fromStdString(text),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer == QMessageBox::Yes) OpenAddress(address);
+  const std::string address = Theme().Lang("URL", "Help");
+  if (address.empty()) {
+    // No help pages on the web: the child's own help, at once.
+    ShowHelpDlg(this);
+    return;
+  }
+  // The themed question, with the help pages' address in place of its usual prompt.
+  TdlgClose ask(this);
+  for (int i = 0; i < ask.TextAreas().Count(); ++i)
+    if (ask.TextAreas().Items(i).Name == "dlgClosePrompt")
+      ask.TextAreas().Items(i).SetText(IniSet().MsgFmt("msgGotoWebHelp", {address}));
+  if (ask.exec() == mrYes) OpenAddress(address);
 }
 
 void TfrmWBSplash::ParentClick(THotSpot&) {

@@ -16,9 +16,6 @@ using TPaintWindowFactory = std::function<std::unique_ptr<QDialog>(QWidget* owne
 void SetPaintWindowFactory(TPaintWindowFactory factory);
 const TPaintWindowFactory& PaintWindowFactory();
 
-// The program's title: the text of its taskbar button and of its boxes.
-inline constexpr const char* kAppTitle = "Wobin Coloring Book";
-
 class TfrmWBSplash : public TfrmSplash {
   Q_OBJECT
 

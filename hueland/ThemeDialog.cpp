@@ -27,22 +27,21 @@ void TfrmGraphicDlg::keyPressEvent(QKeyEvent* e) {
 }
 
 void TfrmGraphicDlg::showEvent(QShowEvent* e) {
+  // Each time: a box shown again goes back over its owner.
   if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) PlaceWindow();
   TfrmBaseGfx::showEvent(e);
 }
 
 void TfrmGraphicDlg::PlaceWindow() {
   const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  if (owner && owner->isVisible())
-    move(owner->frameGeometry().center() - rect().center());
-  else
-    CenterOnScreen();
-}
-
-void TfrmGraphicDlg::CenterOnScreen() {
-  const QScreen* scr = screen();
-  if (!scr) return;
-  move(scr->geometry().center() - rect().center());
+  if (!owner || !owner->isVisible()) {
+    TfrmBaseGfx::PlaceWindow();
+    return;
+  }
+  const QPoint wanted = owner->frameGeometry().center() - rect().center();
+  const QScreen* scr = owner->screen();
+  move(scr ? KeepOnScreen(QRect(wanted, frameGeometry().size()), scr->availableGeometry())
+           : wanted);
 }
 
 }  // namespace hue

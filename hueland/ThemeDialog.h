@@ -18,9 +18,9 @@ class TfrmGraphicDlg : public TfrmBaseGfx {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  // Moves the window to the centre of its owner, or of the screen when it has none.
-  virtual void PlaceWindow();
-  void CenterOnScreen();
+  // Moves the window to the centre of its owner, or of the screen when it has none; kept on the
+  // screen.
+  void PlaceWindow() override;
 };
 
 }  // namespace hue

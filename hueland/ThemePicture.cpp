@@ -1,6 +1,7 @@
 #include "ThemePicture.h"
 
 #include <cstring>
+#include <new>
 #include <system_error>
 
 #include "imaging/BmpCodec.h"
@@ -49,12 +50,17 @@ bool StartsWith(const std::vector<std::uint8_t>& b, const char* magic) {
 QImage LoadThemePicture(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {};
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(file, kMaxPictureFileBytes);
-  const std::string name = file.string();
-  if (StartsWith(bytes, "GIF8")) return FromGif(DecodeGif(bytes, name));
-  if (StartsWith(bytes, "BM")) return FromSurface(DecodeBmp(bytes, name).Pixels);
-  if (StartsWith(bytes, "\xFF\xD8")) return FromSurface(DecodeJpeg(bytes, name));
-  throw EHueError(FormatText("Unknown file type (%s)", {name}));
+  try {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, kMaxPictureFileBytes);
+    const std::string name = file.string();
+    if (StartsWith(bytes, "GIF8")) return FromGif(DecodeGif(bytes, name));
+    if (StartsWith(bytes, "BM")) return FromSurface(DecodeBmp(bytes, name).Pixels);
+    if (StartsWith(bytes, "\xFF\xD8")) return FromSurface(DecodeJpeg(bytes, name));
+  } catch (const EHueError&) {
+  } catch (const std::bad_alloc&) {
+  }
+  // A damaged picture is drawn as a missing one: the theme's plain colours stand in for it.
+  return {};
 }
 
 }  // namespace hue

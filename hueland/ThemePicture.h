@@ -8,7 +8,7 @@ namespace hue {
 
 // Reads a theme picture: GIF (first frame; its transparent colour becomes transparent), BMP or
 // JPEG, told apart by the file's first bytes. A missing file (or an empty name) gives a null
-// image; a file that exists but cannot be read throws EHueError naming it.
+// image, and so does a file that cannot be read (damaged, of another kind, too large).
 QImage LoadThemePicture(const std::filesystem::path& file);
 
 }  // namespace hue

@@ -1,13 +1,17 @@
 #include "ThemeWindow.h"
 
+#include <QChildEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
+#include "ClickFilter.h"
 #include "CursorTable.h"
 #include "HintWindow.h"
 #include "ThemePicture.h"
@@ -40,14 +44,17 @@ TfrmBaseGfx::TfrmBaseGfx(QWidget* owner, const std::string& formName)
     : QDialog(owner), formName_(formName) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setObjectName(QString::fromStdString(formName));
-  setWindowTitle(QStringLiteral("Base"));
+  setWindowTitle(QString::fromUtf8(kAppTitle));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFont(MakeGfxFont({.Name = "MS Sans Serif", .Height = -14}).Font);
   SetTranslateHook(IniSetTranslateHook());
+  // Children double-click everything: in this program a double-click is one click.
+  TSingleClickFilter::Install();
   if (!theme_.Available()) ShowErrorMsg("msgNoTheme");
   HSFormat = theme_.String(formName_, "HSFormat", "bmp");
   hintWindow_ = new THintWindow(this);
+  ReadThemePointers();
   ReadHintWindow();
   ReadBackground();
   // Read once the client size is known, so that negative values count from its final edges.
@@ -56,6 +63,16 @@ TfrmBaseGfx::TfrmBaseGfx(QWidget* owner, const std::string& formName)
 }
 
 TfrmBaseGfx::~TfrmBaseGfx() = default;
+
+void TfrmBaseGfx::ReadThemePointers() {
+  // The theme's arrow and hand, also over the start screen and the boxes (the coloring window
+  // reads all three pointers again when it is built).
+  if (!StdCursorReplaced(TStdCursor::Arrow))
+    LoadStdCursor(TStdCursor::Arrow, theme_.File("Cursors", "wb_arrow.cur"));
+  if (!StdCursorReplaced(TStdCursor::HandPoint))
+    LoadStdCursor(TStdCursor::HandPoint, theme_.File("Cursors", "wb_hand.cur"));
+  setCursor(StdCursor(TStdCursor::Arrow));
+}
 
 void TfrmBaseGfx::ReadHintWindow() {
   TGfxFont font = MakeGfxFont(DefaultHintFont());
@@ -166,7 +183,7 @@ void TfrmBaseGfx::ShowHintFor(const std::string& text, const TRect& r) {
   if (text.empty()) return;
   const QString qtext = DisplayText(text);
   const QSize size = hintWindow_->SizeFor(qtext);
-  const TPoint pos = HintPosition(r, size.width(), size.height(), client_.Height);
+  const TPoint pos = PlaceHint(r, size.width(), size.height(), client_, ElementRects());
   QPoint global = mapToGlobal(QPoint(pos.X, pos.Y) + ContentOrigin());
   if (const QScreen* scr = screen()) {
     // Keep the whole tooltip on the screen.
@@ -179,6 +196,23 @@ void TfrmBaseGfx::ShowHintFor(const std::string& text, const TRect& r) {
   hintWindow_->ShowAt(qtext, global);
 }
 
+std::vector<TRect> TfrmBaseGfx::ElementRects() const {
+  std::vector<TRect> rects;
+  for (int i = 0; i < hotSpots_.Count(); ++i)
+    if (!hotSpots_.Items(i).BoundsRect().IsEmpty())
+      rects.push_back(hotSpots_.Items(i).BoundsRect());
+  for (int i = 0; i < textAreas_.Count(); ++i)
+    if (!textAreas_.Items(i).Text.empty()) rects.push_back(textAreas_.Items(i).Rect);
+  // The window's own controls (the page, the palette, the mixer) are elements too.
+  const QPoint origin = ContentOrigin();
+  for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisible()) continue;
+    const QRect g = child->geometry().translated(-origin);
+    rects.push_back({g.left(), g.top(), g.right() + 1, g.bottom() + 1});
+  }
+  return rects;
+}
+
 void TfrmBaseGfx::HideHint() {
   if (hintWindow_ && hintWindow_->isVisible()) hintWindow_->hide();
   tracker_.HintHidden();
@@ -188,10 +222,7 @@ void TfrmBaseGfx::HideHint() {
 void TfrmBaseGfx::SetHandCursor(bool hand) {
   if (hand == handCursor_) return;
   handCursor_ = hand;
-  if (hand)
-    setCursor(StdCursor(TStdCursor::HandPoint));
-  else
-    unsetCursor();
+  setCursor(StdCursor(hand ? TStdCursor::HandPoint : TStdCursor::Arrow));
 }
 
 void TfrmBaseGfx::paintEvent(QPaintEvent* e) {
@@ -234,31 +265,100 @@ void TfrmBaseGfx::keyPressEvent(QKeyEvent* e) {
   });
 }
 
+QPoint KeepOnScreen(const QRect& frame, const QRect& screen) {
+  // Right and bottom first, so that a window larger than the screen keeps its top-left corner
+  // (and so its title and buttons there) on the screen.
+  QPoint p = frame.topLeft();
+  p.setX(std::max(screen.left(), std::min(p.x(), screen.right() + 1 - frame.width())));
+  p.setY(std::max(screen.top(), std::min(p.y(), screen.bottom() + 1 - frame.height())));
+  return p;
+}
+
 void TfrmBaseGfx::mousePressEvent(QMouseEvent* e) {
   GuardEntry([&] {
     const TPoint pt = ToClient(e->position());
     THotSpot* spot = tracker_.MouseDown(pt);
     const TTextArea* area = textAreas_.AreaAt(pt.X, pt.Y);
     if (!spot && !(area && area->IsLink()) && e->button() == Qt::LeftButton &&
-        DragArea.Contains(pt) && windowHandle()) {
+        DragArea.Contains(pt) && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
       HideHint();
-      windowHandle()->startSystemMove();
+      // The window follows the pointer itself, so it can be kept on the screen. Where a program
+      // may not move its own windows (Wayland), the desktop moves it.
+      if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle())
+        windowHandle()->startSystemMove();
+      else
+        dragOffset_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
     }
   });
 }
 
 void TfrmBaseGfx::mouseMoveEvent(QMouseEvent* e) {
-  GuardEntry([&] { tracker_.MouseMove(ToClient(e->position())); });
+  GuardEntry([&] {
+    if (dragOffset_) {
+      const QPoint wanted = e->globalPosition().toPoint() - *dragOffset_;
+      const QScreen* scr = screen();
+      move(scr ? KeepOnScreen(QRect(wanted, frameGeometry().size()), scr->availableGeometry())
+               : wanted);
+      return;
+    }
+    tracker_.MouseMove(ToClient(e->position()));
+  });
 }
 
 void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* e) {
-  GuardEntry([&] { tracker_.MouseUp(ToClient(e->position())); });
+  GuardEntry([&] {
+    if (dragOffset_) {
+      dragOffset_.reset();
+      return;
+    }
+    tracker_.MouseUp(ToClient(e->position()));
+  });
+}
+
+void TfrmBaseGfx::childEvent(QChildEvent* e) {
+  QDialog::childEvent(e);
+  if (e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+}
+
+bool TfrmBaseGfx::eventFilter(QObject* watched, QEvent* e) {
+  // The pointer went from the window onto one of its controls, which takes the mouse from then
+  // on: for the window's own elements that is leaving them, however fast it happened.
+  if (e->type() == QEvent::Enter && watched != hintWindow_ && watched->parent() == this)
+    GuardEntry([&] { tracker_.MouseLeave(); });
+  return QDialog::eventFilter(watched, e);
 }
 
 void TfrmBaseGfx::leaveEvent(QEvent* e) {
   GuardEntry([&] {
     tracker_.MouseLeave();
     QDialog::leaveEvent(e);
+  });
+}
+
+void TfrmBaseGfx::PlaceWindow() {
+  // In the middle of a screen larger than the window; a window larger than the screen shows its
+  // top-left part.
+  const QScreen* scr = screen();
+  if (!scr) return;
+  const QRect avail = scr->availableGeometry();
+  const QRect frame(QPoint(), frameGeometry().size());
+  move(KeepOnScreen(frame.translated(avail.center() - frame.center()), avail));
+}
+
+void TfrmBaseGfx::showEvent(QShowEvent* e) {
+  if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) && !placed_) {
+    placed_ = true;
+    PlaceWindow();
+  }
+  QDialog::showEvent(e);
+  // A window that opens under a resting pointer lights the button there at once, as if the
+  // pointer had moved onto it; once the window is placed.
+  QTimer::singleShot(0, this, [this] {
+    GuardEntry([&] {
+      if (!isVisible()) return;
+      const QPoint local = mapFromGlobal(QCursor::pos());
+      if (rect().contains(local) && !childAt(local)) tracker_.MouseMove(ToClient(local));
+    });
   });
 }
 

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ElementHost.h"
 #include "Hotspots.h"
@@ -26,9 +28,16 @@ namespace hue {
 
 class THintWindow;
 
+// The program's title: the text of its taskbar button and the title of each of its windows.
+inline constexpr const char* kAppTitle = "Hueland";
+
 // Opens a web address or document (OpenDocument); an address that begins with "www." (any letter
 // case) is opened as "http://" + address.
 bool OpenAddress(const std::string& target);
+
+// The top-left corner that keeps a window's frame on the screen's available area; a frame larger
+// than the screen keeps its top-left corner there.
+QPoint KeepOnScreen(const QRect& frame, const QRect& screen);
 
 class TfrmBaseGfx : public QDialog, public TGfxHost {
   Q_OBJECT
@@ -82,14 +91,24 @@ class TfrmBaseGfx : public QDialog, public TGfxHost {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  void childEvent(QChildEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // Places the window when it is first shown (not full screen): centred on its screen, kept on
+  // it.
+  virtual void PlaceWindow();
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void ReadThemePointers();
   void ReadHintWindow();
   void ReadBackground();
   void AddGenericElements();
   void PaintContent(QPainter& p, const QRect& themeClip);
+  // The rectangles of the elements and controls a tooltip should not cover, in client
+  // coordinates.
+  std::vector<TRect> ElementRects() const;
 
   std::string formName_;
   TGfxTheme theme_;
@@ -100,6 +119,8 @@ class TfrmBaseGfx : public QDialog, public TGfxHost {
   THintWindow* hintWindow_ = nullptr;  // a child QObject; Qt frees it
   QPixmap scaledBackground_;           // Background at the client size
   bool handCursor_ = false;
+  bool placed_ = false;
+  std::optional<QPoint> dragOffset_;  // while the child drags the window: pointer - frame corner
 };
 
 }  // namespace hue

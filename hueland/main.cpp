@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <exception>
 
+#include "ClickFilter.h"
 #include "PaintWindow.h"
 #include "StartScreen.h"
 #include "imaging/ErrorReport.h"
@@ -20,10 +21,15 @@
 
 int main(int argc, char** argv) {
   using namespace hue;
-  // The themes are drawn pixel for pixel and chosen by the screen's real size: no scaling.
+  // The themes are drawn pixel for pixel and chosen by the screen's real size: the theme has a
+  // variant for each common screen, high-density ones included, so Qt's own scaling (by the
+  // screen's density or a scale factor set for all Qt programs) would only blow its pictures up.
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
   TSafeApplication app(argc, argv);
+  TSingleClickFilter::Install();
   QGuiApplication::setApplicationName(QStringLiteral("Hueland"));
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
   InstallFirstPaintProbe("hue::TPainterWidget");

@@ -21,7 +21,7 @@ deb=$(ls "$build"/hueland_*.deb)
 echo "Package: $(basename "$deb") ($(du -h "$deb" | cut -f1))"
 dpkg-deb -f "$deb" Depends
 
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/hueland-package.XXXXXX")
 chmod 755 "$work"
@@ -60,8 +60,8 @@ done
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/org.hueland.Hueland.svg" ]] || fail "no SVG icon"
 [[ ! -e "$prefix/share/hueland/hueland-in-place" ]] || fail "the build folder's marker is installed"
 
-mkdir -p "$work/cwd"
-chmod 777 "$work/cwd"
+mkdir -p "$work/cwd" "$work/shot"
+chmod 777 "$work/cwd" "$work/shot"
 stamp="$work/stamp"
 touch "$stamp"
 sleep 1
@@ -87,13 +87,12 @@ SESSION
 chmod 755 "$work/session.sh"
 (cd "$work/cwd" && "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$work/session.sh" "$prefix" "$work/cwd/start.png")
+  "$work/session.sh" "$prefix" "$work/shot/start.png")
 
 # The start screen: a picture of many colours (a failed start leaves a black screen).
-colours=$(convert "$work/cwd/start.png" -format %k info:)
+colours=$(convert "$work/shot/start.png" -format %k info:)
 [[ $colours -gt 200 ]] || fail "the start screen did not show ($colours colours)"
-[[ -z "$shots" ]] || cp "$work/cwd/start.png" "$shots/installed-start.png"
-rm "$work/cwd/start.png"
+[[ -z "$shots" ]] || cp "$work/shot/start.png" "$shots/installed-start.png"
 
 # Nothing written outside the home folder: not the installed tree, not /etc, not the folder it
 # was started from.

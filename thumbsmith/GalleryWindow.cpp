@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "imaging/ErrorReport.h"
@@ -68,7 +69,7 @@ QLabel* NewCaption(const QString& text, QWidget* buddy, QWidget* parent) {
 TfrmGallery::TfrmGallery(std::vector<std::string> folders, fs::path picturesFolder, QWidget* parent)
     : QWidget(parent), picturesFolder_(std::move(picturesFolder)) {
   setObjectName("frmGallery");
-  setWindowTitle("Gallery Helper");
+  setWindowTitle(kTitle);
   BuildControls();
   FormCreate(folders);
 }
@@ -247,8 +248,17 @@ void TfrmGallery::MoveTree(const fs::path& folder, bool echoToBox) {
 void TfrmGallery::ScrollTreeToFolder() {
   const QModelIndex index = dirModel->index(ToQ(folder_));
   if (!index.isValid()) return;
+  // Every folder on the way down is opened, so the chosen one is in view from the first paint
+  // instead of the tree starting at the top of the disk.
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+    dlb->expand(up);
   dlb->expand(index);
   dlb->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmGallery::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ScrollTreeToFolder();
 }
 
 // dlbChange: the user moved in the folder list; the box shows that folder and the file list
@@ -304,6 +314,7 @@ void TfrmGallery::FillFileList() {
 
 void TfrmGallery::UpdateStatus() {
   if (running_) return;
+  lblStatus->setToolTip({});
   const int n = flb->count();
   const int selected = static_cast<int>(flb->selectedItems().size());
   lblStatus->setText(
@@ -331,22 +342,34 @@ void TfrmGallery::btnGOClick() {
   const TGalleryOptions options{chkMakeThumbs->isChecked(), chkMakeHTML->isChecked(), edtW->value(),
                                 edtH->value()};
   const fs::path folder = folder_;
-  int written = -1;
+  std::optional<TGalleryResult> result;
   SetBusy(true);
   GuardEntry([&] {
-    written = RunGallery(
+    result = RunGallery(
         folder, names, options,
         [this](int done, int total, const std::string& name) { Progress(done, total, name); });
   });
   SetBusy(false);
   GuardEntry([&] { FillFileList(); });
-  if (written >= 0 && !names.empty()) {
-    lblStatus->setText(
-        written == 0
-            ? QString("Done: nothing new to write")
-            : QString("Done: %1 file%2 written").arg(written).arg(written == 1 ? "" : "s"));
+  if (result && !names.empty()) {
+    ShowResult(*result);
   }
   if (closeAfterRun_) close();
+}
+
+// The status line after a run: what was made and, when pictures were skipped, which ones (their
+// reasons in the tooltip).
+void TfrmGallery::ShowResult(const TGalleryResult& result) {
+  QString text = QString::fromStdString("Done: " + GallerySummary(result));
+  QString reasons;
+  for (size_t i = 0; i < result.Failed.size(); ++i) {
+    if (i < kListedFailures)
+      text += (i == 0 ? ": " : ", ") + QString::fromStdString(result.Failed[i]);
+    reasons += (i == 0 ? "" : "\n") + QString::fromStdString(result.Reasons[i]);
+  }
+  if (result.Failed.size() > kListedFailures) text += ", ...";
+  lblStatus->setText(text);
+  lblStatus->setToolTip(reasons);
 }
 
 // Between two files of a GO: show how far it got and let the window repaint and move. A close

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/GalleryJob.h"
+
 class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
@@ -32,6 +34,9 @@ class TfrmGallery : public QWidget {
               QWidget* parent = nullptr);
   ~TfrmGallery() override;
 
+  // The title of the window and of its boxes.
+  static constexpr const char* kTitle = "Thumbsmith";
+
   // The folder the folder list shows (absolute, no separator at its end).
   const std::filesystem::path& Folder() const { return folder_; }
   // Moves the folder list, the folder box and the file list to a folder. Throws EHueError naming
@@ -48,6 +53,7 @@ class TfrmGallery : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private slots:
   void btnGOClick();
@@ -65,6 +71,9 @@ class TfrmGallery : public QWidget {
   void UpdateStatus();
   void SetBusy(bool busy);
   void Progress(int done, int total, const std::string& name);
+  void ShowResult(const TGalleryResult& result);
+  // Skipped pictures named in the status line; the rest are counted only.
+  static constexpr size_t kListedFailures = 5;
 
   QComboBox* cboDir = nullptr;
   QFileSystemModel* dirModel = nullptr;

@@ -7,19 +7,19 @@
 #include "GalleryWindow.h"
 #include "pages/DataPlaces.h"
 #include "pages/Folders.h"
+#include "pages/StrUtil.h"
 #include "pages/ThemeConfig.h"
 #include "ui/SafeApplication.h"
 
 namespace {
 
 // The folders offered in the folder box: the key names of section "Path" of the program's own
-// ini file, in file order. Folder placeholders are expanded and "\" is read as "/".
+// ini file, in file order. "\" in the stored text is read as "/" (never in the real folders the
+// placeholders stand for), then the placeholders are expanded.
 std::vector<std::string> OfferedFolders(const hue::TIniFile& appIni) {
   std::vector<std::string> folders = appIni.ReadSection("Path");
-  for (std::string& f : folders) {
-    f = hue::ExpandFolders(f);
-    std::replace(f.begin(), f.end(), '\\', '/');
-  }
+  for (std::string& f : folders)
+    f = hue::ExpandFolders(hue::SlashPath(f));
   return folders;
 }
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   hue::InitFolders();
   hue::TfrmGallery* form = nullptr;
   hue::SetShowErrorHook([&form](const std::string& text) {
-    QMessageBox::warning(form, "Gallery Helper", QString::fromStdString(text));
+    QMessageBox::warning(form, hue::TfrmGallery::kTitle, QString::fromStdString(text));
   });
   hue::CreateIniSet();
   // The coloring book's icon; the helper has no desktop menu entry of its own in view.

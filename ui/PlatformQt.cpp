@@ -39,7 +39,11 @@ bool StartProgram(const std::string& fileName) {
 TScreenMode CurrentScreenMode() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return TScreenMode{screen->size().width(), screen->size().height(), screen->depth(),
+  // Physical pixels: on a high-density screen Qt's sizes are in device-independent units, and
+  // the theme variant must be chosen for the pixels that are really there.
+  const qreal ratio = screen->devicePixelRatio();
+  return TScreenMode{qRound(screen->size().width() * ratio),
+                     qRound(screen->size().height() * ratio), screen->depth(),
                      static_cast<std::int32_t>(screen->refreshRate() + 0.5)};
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <new>
 
 #include "imaging/BmpCodec.h"
 #include "imaging/ErrorReport.h"
@@ -268,7 +269,12 @@ TBmpImage TBmpReader::Run() {
 }  // namespace
 
 TBmpImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
-  return TBmpReader(data, size, fileName).Run();
+  try {
+    return TBmpReader(data, size, fileName).Run();
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Cannot read the bitmap \"" + fileName +
+                    "\": not enough memory for a picture of this size");
+  }
 }
 
 TBmpImage ReadBmpFile(const std::filesystem::path& path) {

@@ -16,15 +16,21 @@ constexpr std::uint64_t kDirBytes = 6, kEntryBytes = 16;
 constexpr std::uint32_t kBiRgb = 0, kBiBitfields = 3;
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
+// Directory types: icon files hold 1, pointer files 2.
+constexpr std::uint32_t kIconType = 1, kCursorType = 2;
+
 class TCurReader {
  public:
-  TCurReader(const std::uint8_t* data, std::size_t size, const std::string& fileName)
-      : d_(data), n_(size), file_name_(fileName) {}
+  TCurReader(const std::uint8_t* data, std::size_t size, const std::string& fileName,
+             std::uint32_t type)
+      : d_(data), n_(size), file_name_(fileName), type_(type) {}
   TCurPicture Run();
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
-    throw EHueError("Cannot read the pointer file \"" + file_name_ + "\": " + why);
+    const char* kind = type_ == kIconType ? "icon" : "pointer";
+    throw EHueError("Cannot read the " + std::string(kind) + " file \"" + file_name_ +
+                    "\": " + why);
   }
   void Need(std::uint64_t end, const char* what) const {
     if (end > n_) Fail(std::string("the file ends inside the ") + what);
@@ -38,26 +44,57 @@ class TCurReader {
       Fail("impossible pointer size " + std::to_string(w) + " x " + std::to_string(h));
   }
   std::uint64_t ChooseEntry() const;
+  std::uint64_t ChooseIconEntry(std::uint64_t count) const;
+  std::uint32_t EntryDepth(std::uint64_t e) const;
   void ReadPng(std::uint64_t at, TCurPicture& pic) const;
   void ReadDib(std::uint64_t at, TCurPicture& pic) const;
 
   const std::uint8_t* d_;
   std::uint64_t n_;
   std::string file_name_;
+  std::uint32_t type_;
 };
 
-// The directory entry to read: the first 32 x 32 one, else the first (a size byte 0 means 256).
+// The directory entry to read. Pointers: the first 32 x 32 one, else the first. Icons: the
+// largest, and of those the deepest (a size byte 0 means 256).
 std::uint64_t TCurReader::ChooseEntry() const {
   Need(kDirBytes, "directory");
-  if (U16(2) != 2) Fail("not a pointer file");
+  if (U16(2) != type_) Fail(type_ == kIconType ? "not an icon file" : "not a pointer file");
   const std::uint64_t count = U16(4);
-  if (count == 0) Fail("the file holds no pointer");
+  if (count == 0) Fail("the file holds no picture");
   Need(kDirBytes + count * kEntryBytes, "directory");
+  if (type_ == kIconType) return ChooseIconEntry(count);
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t e = kDirBytes + i * kEntryBytes;
     if (d_[e] == 32 && d_[e + 1] == 32) return e;
   }
   return kDirBytes;
+}
+
+std::uint64_t TCurReader::ChooseIconEntry(std::uint64_t count) const {
+  std::uint64_t best = kDirBytes, bestArea = 0;
+  std::uint32_t bestDepth = 0;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t e = kDirBytes + i * kEntryBytes;
+    const std::uint64_t w = d_[e] == 0 ? 256 : d_[e], h = d_[e + 1] == 0 ? 256 : d_[e + 1];
+    const std::uint32_t depth = EntryDepth(e);
+    if (w * h > bestArea || (w * h == bestArea && depth > bestDepth)) {
+      best = e;
+      bestArea = w * h;
+      bestDepth = depth;
+    }
+  }
+  return best;
+}
+
+// An icon entry's bits per pixel: the directory's, else (0 there) 32 for a PNG picture or the
+// bitmap header's count. An entry whose picture lies outside the file counts as 0.
+std::uint32_t TCurReader::EntryDepth(std::uint64_t e) const {
+  if (const std::uint32_t bits = U16(e + 6); bits != 0) return bits;
+  const std::uint64_t at = U32(e + 12);
+  if (at >= n_ || n_ - at < 16) return 0;
+  if (std::memcmp(d_ + at, kPngSignature, 8) == 0) return 32;
+  return U16(at + 14);
 }
 
 void TCurReader::ReadPng(std::uint64_t at, TCurPicture& pic) const {
@@ -152,15 +189,25 @@ TCurPicture TCurReader::Run() {
     ReadPng(at, pic);
   else
     ReadDib(at, pic);
-  pic.HotSpot.X = std::min(static_cast<int>(U16(e + 4)), pic.Width - 1);
-  pic.HotSpot.Y = std::min(static_cast<int>(U16(e + 6)), pic.Height - 1);
+  if (type_ == kCursorType) {
+    pic.HotSpot.X = std::min(static_cast<int>(U16(e + 4)), pic.Width - 1);
+    pic.HotSpot.Y = std::min(static_cast<int>(U16(e + 6)), pic.Height - 1);
+  }
   return pic;
 }
 
 }  // namespace
 
 TCurPicture DecodeCur(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
-  return TCurReader(data, size, fileName).Run();
+  return TCurReader(data, size, fileName, kCursorType).Run();
+}
+
+TCurPicture DecodeIcon(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
+  return TCurReader(data, size, fileName, kIconType).Run();
+}
+
+TCurPicture ReadIconFile(const std::filesystem::path& path) {
+  return DecodeIcon(ReadFileBytes(path, kMaxIconFileBytes), path.string());
 }
 
 TCurPicture ReadCurFile(const std::filesystem::path& path) {

@@ -47,4 +47,14 @@ inline TCurPicture DecodeCur(const std::vector<std::uint8_t>& bytes, const std::
 // Reads and decodes a pointer file (at most kMaxCurFileBytes).
 TCurPicture ReadCurFile(const std::filesystem::path& path);
 
+// Icon files (".ico") share the pointer files' directory and pictures (type 1, planes and bit
+// count in place of the hot spot). The reader takes the largest entry and, of equal sizes, the
+// deepest; the hot spot is (0, 0). The same checks apply, every failure naming the icon file.
+inline constexpr std::uint64_t kMaxIconFileBytes = 16u << 20;
+TCurPicture DecodeIcon(const std::uint8_t* data, std::size_t size, const std::string& fileName);
+inline TCurPicture DecodeIcon(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+  return DecodeIcon(bytes.data(), bytes.size(), fileName);
+}
+TCurPicture ReadIconFile(const std::filesystem::path& path);
+
 }  // namespace hue

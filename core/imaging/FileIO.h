@@ -22,6 +22,20 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path, std::
 // renamed over the target. Creates missing folders. Throws EHueError naming the file on failure;
 // the previous file, if any, is then untouched.
 void WriteFileAtomic(const std::filesystem::path& path, const void* data, std::size_t size);
+// Writes a whole new file that must not exist yet, as WriteFileAtomic (a temporary file first,
+// so no reader ever sees it half-written), but the temporary file is linked in under the name
+// only when nothing is there: an existing file is never replaced, also when another program
+// takes the name at the same moment. Returns false, with nothing changed, when the name is
+// taken; throws EHueError naming the file on any other failure.
+bool WriteFileExclusive(const std::filesystem::path& path, const void* data, std::size_t size);
+
+// Removes the temporary files that WriteFileAtomic and WriteFileExclusive leave behind when a
+// program dies in the middle of a write: files of `folder` named like theirs (".name.tmp" and
+// digits) and last changed more than maxAgeSeconds ago. Nothing else is touched; errors are
+// ignored. Returns how many were removed.
+int RemoveStaleTempFiles(const std::filesystem::path& folder, long maxAgeSeconds);
+inline constexpr long kStaleTempSeconds = 24 * 60 * 60;
+
 inline void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& b) {
   WriteFileAtomic(path, b.data(), b.size());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
@@ -54,7 +55,12 @@ class TGifDecoder {
     throw EHueError("Cannot read the GIF picture \"" + file_name_ + "\": " + why);
   }
   void Check(int rc) const {
-    if (rc != GIF_OK) Fail(GifErrorText(gif_->Error));
+    if (rc == GIF_OK) return;
+    // giflib fails some short reads without an error code: say what happened instead of
+    // "error 0".
+    if (gif_->Error == 0)
+      Fail(reader_.pos >= reader_.size ? "the file ends too early" : "the file is damaged");
+    Fail(GifErrorText(gif_->Error));
   }
   void Open();
   void ReadExtension();
@@ -207,7 +213,12 @@ void CheckPicture(const TGifPicture& g) {
 }  // namespace
 
 TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
-  return TGifDecoder(data, size, fileName).Run();
+  try {
+    return TGifDecoder(data, size, fileName).Run();
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Cannot read the GIF picture \"" + fileName +
+                    "\": not enough memory for a picture of this size");
+  }
 }
 
 TGifPicture ReadGifFile(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "imaging/ColorQuantizer.h"
 #include "imaging/ErrorReport.h"
 
 namespace hue {
@@ -123,6 +124,7 @@ int GifBitsForColors(int count) {
 }
 
 TGifPicture GifFromSurface32(const TSurface32& s, TGifColorReduction mode) {
+  if (mode == TGifColorReduction::gcrQuantize) return QuantizeMedianCut(s);
   if (mode == TGifColorReduction::gcrExact) {
     if (auto exact = ExactColors(s)) return std::move(*exact);
   }

@@ -43,6 +43,7 @@ struct TGifPicture {
 enum class TGifColorReduction {
   gcrWebPalette,  // the 216-colour web palette, nearest level, no dithering
   gcrExact,       // the exact colours when there are at most 256, else the web palette
+  gcrQuantize,    // the exact colours when there are at most 256, else a median-cut palette
 };
 
 // The web palette rule: each channel v takes level (v + 3) div 51 (0 to 5); the palette index is

@@ -28,7 +28,14 @@ void TPaintBlobsModel::LoadTemplate(const std::filesystem::path& fileName) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec))
     ShowError("File \"" + fileName.string() + "\" not found.");
-  AssignTemplate(ReadGifFile(fileName));
+  TGifPicture picture;
+  try {
+    picture = ReadGifFile(fileName);
+  } catch (const EHueError& e) {
+    // A damaged template is reported as a missing one is: a warning naming it, then EAbort.
+    ShowError(e.what());
+  }
+  AssignTemplate(picture);
 }
 
 void TPaintBlobsModel::AssignTemplate(const TGifPicture& picture) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "imaging/Basics.h"
 #include "imaging/GifPicture.h"
@@ -117,10 +118,12 @@ class TPainter {
   // unchanged then.
   void LoadFromFile(const std::filesystem::path& fileName, bool Outline);
   // Writes a layer by the name's extension in any letter case: ".BMP" (24 bits for the paint
-  // layer, 1 bit for the outline) or ".GIF" (exact colours when there are at most 256, else the
-  // web palette; the outline black and white). Missing folders are created; the file is
+  // layer, 1 bit for the outline) or ".GIF" (exact colours when there are at most 256, else a
+  // median-cut palette; the outline black and white). Missing folders are created; the file is
   // replaced atomically. Any other extension writes nothing. Throws EHueError on failure.
   void SaveToFile(const std::filesystem::path& fileName, bool Outline) const;
+  // The bytes SaveToFile would write for that name; empty for another extension.
+  std::vector<std::uint8_t> EncodeLayer(const std::filesystem::path& fileName, bool Outline) const;
   const TSurface32& PaintPicture() const { return paintPicture_; }
   const TSurface32& OutlinePicture() const { return outlinePicture_; }
 

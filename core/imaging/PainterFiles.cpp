@@ -43,13 +43,17 @@ void TPainter::SaveToFile(const fs::path& fileName, bool Outline) const {
       throw EHueError("Cannot create the folder \"" + fileName.parent_path().string() +
                       "\": " + ec.message());
   }
+  const std::vector<std::uint8_t> bytes = EncodeLayer(fileName, Outline);
+  if (!bytes.empty()) WriteFileAtomic(fileName, bytes);
+}
+
+std::vector<std::uint8_t> TPainter::EncodeLayer(const fs::path& fileName, bool Outline) const {
   const std::string ext = UpperExtension(fileName);
-  if (ext == ".BMP") {
-    WriteFileAtomic(fileName, Outline ? EncodeBmp1(outline_) : EncodeBmp(paint_, 24));
-  } else if (ext == ".GIF") {
-    WriteGifFile(fileName, Outline ? GifFromSurface1(outline_)
-                                   : GifFromSurface32(paint_, TGifColorReduction::gcrExact));
-  }
+  if (ext == ".BMP") return Outline ? EncodeBmp1(outline_) : EncodeBmp(paint_, 24);
+  if (ext == ".GIF")
+    return EncodeGif(Outline ? GifFromSurface1(outline_)
+                             : GifFromSurface32(paint_, TGifColorReduction::gcrQuantize));
+  return {};
 }
 
 }  // namespace hue

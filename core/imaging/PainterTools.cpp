@@ -106,11 +106,15 @@ TRect TPainter::StrokeTo(TPoint p) {
   history_.SavePaint(paint_, d);
   if (paintMode_ == pmMarker || paintMode_ == pmEraser) history_.SaveOutline(outline_, d);
 
-  // The dab: a segment from the previous position with round ends, and a disc at p.
+  // A segment from the previous position with round ends; at the first point its end alone.
+  // (A disc of radius size / 2 at p would be one pixel wider than the segment for an even size
+  // and stick out at the lower and right edges of every stroke.)
   spans_.clear();
   if (!d.IsEmpty()) {
-    if (p != lastPoint_) RasterizeSegment(lastPoint_, p, brushSize_, d, spans_);
-    RasterizeDisc(p, BrushRadius(), d, spans_);
+    if (p != lastPoint_)
+      RasterizeSegment(lastPoint_, p, brushSize_, d, spans_);
+    else
+      RasterizeDab(p, brushSize_, d, spans_);
   }
   switch (paintMode_) {
     case pmBrush:

@@ -60,11 +60,17 @@ void FreeBuffer(TGfxBuffer& buffer) {
 
 TGfxBuffer LoadBuffer(const std::filesystem::path& fileName) {
   const std::string ext = UpperExtension(fileName);
-  if (ext == ".BMP") return FromSurface(BmpToSurface32(ReadBmpFile(fileName)));
-  if (ext == ".GIF") return FromSurface(GifToSurface32(ReadGifFile(fileName), 0xFFFFFF));
-  if (ext == ".JPG" || ext == ".JPEG")
-    return FromSurface(
-        DecodeJpeg(ReadFileBytes(fileName, kMaxPictureFileBytes), fileName.string()));
+  try {
+    if (ext == ".BMP") return FromSurface(BmpToSurface32(ReadBmpFile(fileName)));
+    if (ext == ".GIF") return FromSurface(GifToSurface32(ReadGifFile(fileName), 0xFFFFFF));
+    if (ext == ".JPG" || ext == ".JPEG")
+      return FromSurface(
+          DecodeJpeg(ReadFileBytes(fileName, kMaxPictureFileBytes), fileName.string()));
+  } catch (const std::bad_alloc&) {
+    // A picture within the size limits may still not fit in the memory there is: the usual
+    // error, naming the file, instead of an allocation failure nobody can place.
+    throw EHueError("Not enough memory to read the picture \"" + fileName.string() + "\"");
+  }
   throw EHueError(FormatText("Unknown file type (%s)", {ext}));
 }
 
@@ -80,7 +86,7 @@ void SaveBufferAsGIF(const TGfxBuffer& buffer, const std::filesystem::path& file
     return;
   }
   if (!buffer.Bitmap) throw EHueError("Cannot save an empty picture as GIF");
-  WriteGifFile(fileName, GifFromSurface32(*buffer.Bitmap));
+  WriteGifFile(fileName, GifFromSurface32(*buffer.Bitmap, TGifColorReduction::gcrQuantize));
 }
 
 void ReduceBuffer(const TGfxBuffer& src, TGfxBuffer& dst) {

@@ -48,8 +48,9 @@ TGfxBuffer LoadBuffer(const std::filesystem::path& fileName);
 // A full-colour copy of the buffer, owned by the caller (a 1-bit buffer gives black and white).
 std::unique_ptr<TSurface32> BufferToBitmap(const TGfxBuffer& buffer);
 
-// Writes the buffer as a GIF file (atomically): a full-colour buffer by the web palette rule, a
-// 1-bit buffer with its black-and-white palette.
+// Writes the buffer as a GIF file (atomically): a full-colour buffer with its exact colours when
+// it has at most 256, else with a median-cut palette (ColorQuantizer.h), so a thumbnail looks
+// like an ordinary resize; a 1-bit buffer with its black-and-white palette.
 void SaveBufferAsGIF(const TGfxBuffer& buffer, const std::filesystem::path& fileName);
 
 // Fills dst, which already has its size and must be full colour, with src reduced by box

@@ -120,6 +120,10 @@ void RasterizeDisc(TPoint c, int radius, const TRect& clip, TSpanList& out) {
   }
 }
 
+void RasterizeDab(TPoint c, int width, const TRect& clip, TSpanList& out) {
+  RasterizeSegment(c, c, width, clip, out);
+}
+
 void RasterizeSegment(TPoint a, TPoint b, int width, const TRect& clip, TSpanList& out) {
   if (width <= 1) {
     ThinLine(a, b, clip, out);

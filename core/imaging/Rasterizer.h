@@ -34,6 +34,12 @@ void RasterizeDisc(TPoint c, int radius, const TRect& clip, TSpanList& out);
 // of the squares of 2 * (width div 2) + 1 pixels around them. a == b gives the round end alone.
 void RasterizeSegment(TPoint a, TPoint b, int width, const TRect& clip, TSpanList& out);
 
+// The brush's dab of the given width at c: the round end of a segment of that width alone
+// (RasterizeSegment from c to c), so a click, a stroke's ends and its sides all have the same
+// edge. The pixels whose centre lies within width / 2 of c's centre (odd width) or of c's
+// top-left corner (even width): a disc exactly width pixels across, the same on all four sides.
+void RasterizeDab(TPoint c, int width, const TRect& clip, TSpanList& out);
+
 // How a drawn colour combines with the pixel already there.
 enum class TMixOp { Copy, And, Or };
 

@@ -44,10 +44,10 @@ bool FileListLess(const std::string& a, const std::string& b) {
 
 // The error of one step as the user sees it: the error's own text, naming the file when the
 // text does not already do so.
-[[noreturn]] void FailStep(const char* what, const fs::path& file, const std::exception& e) {
+std::string StepReason(const char* what, const fs::path& file, const std::exception& e) {
   const std::string text = e.what();
-  if (text.find(file.string()) != std::string::npos) throw EHueError(text);
-  throw EHueError(std::string(what) + " \"" + file.string() + "\":\n" + text);
+  if (text.find(file.string()) != std::string::npos) return text;
+  return std::string(what) + " \"" + file.string() + "\": " + text;
 }
 
 }  // namespace
@@ -81,7 +81,9 @@ std::vector<std::string> ListGifFiles(const fs::path& folder) {
   if (ec) FailFolder("Cannot read the folder", folder, ec);
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.' || !EndsWithNoCase(name, ".gif")) continue;
+    if (name.empty() || name[0] == '.' || !EndsWithNoCase(name, ".gif") ||
+        EndsWithNoCase(name, ".tn.gif"))
+      continue;
     std::error_code typeEc;
     if (!it->is_regular_file(typeEc)) continue;
     names.push_back(name);
@@ -104,45 +106,57 @@ bool MakeHtml(const fs::path& folder, const std::string& name) {
   return true;
 }
 
-int RunGallery(const fs::path& folder, const std::vector<std::string>& names,
-               const TGalleryOptions& options, const TGalleryProgress& progress) {
+TGalleryResult RunGallery(const fs::path& folder, const std::vector<std::string>& names,
+                          const TGalleryOptions& options, const TGalleryProgress& progress) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) FailFolder("The folder does not exist:", folder, {});
   const int perKind = static_cast<int>(names.size());
   const int total = (options.MakeThumbs ? perKind : 0) + (options.MakeHTML ? perKind : 0);
   int done = 0;
-  int written = 0;
-  const auto step = [&](const std::string& name) {
+  TGalleryResult result;
+  // One step: a failure is listed (once per picture) and the run goes on with the next one.
+  const auto step = [&](const std::string& name, const char* what, const auto& make) {
     if (progress) progress(done, total, name);
+    try {
+      make();
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      if (std::find(result.Failed.begin(), result.Failed.end(), name) == result.Failed.end()) {
+        result.Failed.push_back(name);
+        result.Reasons.push_back(StepReason(what, folder / name, e));
+      }
+    }
+    ++done;
   };
   if (options.MakeThumbs) {
-    for (const std::string& name : names) {
-      step(name);
-      try {
-        written += MakeThumbnail(folder, name, options.BoxWidth, options.BoxHeight) ? 1 : 0;
-      } catch (const EAbort&) {
-        throw;
-      } catch (const std::exception& e) {
-        FailStep("Cannot make the thumbnail of", folder / name, e);
-      }
-      ++done;
-    }
+    for (const std::string& name : names)
+      step(name, "Cannot make the thumbnail of", [&] {
+        result.Thumbnails += MakeThumbnail(folder, name, options.BoxWidth, options.BoxHeight);
+      });
   }
   if (options.MakeHTML) {
-    for (const std::string& name : names) {
-      step(name);
-      try {
-        written += MakeHtml(folder, name) ? 1 : 0;
-      } catch (const EAbort&) {
-        throw;
-      } catch (const std::exception& e) {
-        FailStep("Cannot make the HTML file of", folder / name, e);
-      }
-      ++done;
-    }
+    for (const std::string& name : names)
+      step(name, "Cannot make the HTML file of",
+           [&] { result.HtmlFiles += MakeHtml(folder, name) ? 1 : 0; });
   }
-  step({});
-  return written;
+  if (progress) progress(done, total, {});
+  return result;
+}
+
+std::string GallerySummary(const TGalleryResult& r) {
+  const auto count = [](int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text;
+  if (r.Thumbnails > 0 || (r.HtmlFiles == 0 && !r.Failed.empty()))
+    text = count(r.Thumbnails, "thumbnail", "thumbnails") + " written";
+  if (r.HtmlFiles > 0)
+    text += (text.empty() ? "" : ", ") + count(r.HtmlFiles, "HTML file", "HTML files") + " made";
+  if (text.empty()) text = "nothing new to write";
+  const int failed = static_cast<int>(r.Failed.size());
+  if (failed > 0) text += ", " + count(failed, "picture", "pictures") + " could not be read";
+  return text;
 }
 
 }  // namespace hue

@@ -44,7 +44,9 @@ bool TargetExists(const std::filesystem::path& target);
 
 // The names of the GIF pictures of a folder as the file list shows them: regular files (or links
 // to them) whose names end in ".gif" in any letter case, hidden files (a leading dot) left out,
-// sorted without regard to letter case. Throws EHueError naming the folder when it cannot be read.
+// sorted without regard to letter case. The program's own thumbnails ("*.tn.gif") are not listed,
+// so no thumbnail of a thumbnail is ever made. Throws EHueError naming the folder when it cannot be
+// read.
 std::vector<std::string> ListGifFiles(const std::filesystem::path& folder);
 
 // Writes the thumbnail of Folder + Name fitted into boxW x boxH, unless the thumbnail exists.
@@ -69,11 +71,27 @@ struct TGalleryOptions {
 // name). The window keeps itself responsive here; throwing EAbort ends the run.
 using TGalleryProgress = std::function<void(int done, int total, const std::string& name)>;
 
-// One press of "GO": all thumbnails first, then all HTML files, each in the order of names.
-// The first error ends the run: it is thrown as EHueError whose text names the file (EAbort
-// passes unchanged); what was written before stays. A folder that does not exist is an error
-// before anything is done. Returns the number of files written.
-int RunGallery(const std::filesystem::path& folder, const std::vector<std::string>& names,
-               const TGalleryOptions& options, const TGalleryProgress& progress = {});
+// What one press of "GO" did.
+struct TGalleryResult {
+  int Thumbnails = 0;  // thumbnails written
+  int HtmlFiles = 0;   // HTML files created
+  // The pictures that could not be handled, in the order met, each with its reason (a text
+  // naming the file).
+  std::vector<std::string> Failed;
+  std::vector<std::string> Reasons;
+  int Written() const { return Thumbnails + HtmlFiles; }
+};
+
+// One press of "GO": all thumbnails first, then all HTML files, each in the order of names. A
+// picture that cannot be read (or whose file cannot be made) is skipped and listed; all the
+// others are still made. A folder that does not exist is an error (EHueError) before anything is
+// done; EAbort from the progress passes unchanged, what was written before stays.
+TGalleryResult RunGallery(const std::filesystem::path& folder,
+                          const std::vector<std::string>& names, const TGalleryOptions& options,
+                          const TGalleryProgress& progress = {});
+
+// The status line after a run: "10 thumbnails written, 1 picture could not be read" (HTML files
+// counted when some were made; "nothing new to write" when nothing was).
+std::string GallerySummary(const TGalleryResult& result);
 
 }  // namespace hue

@@ -47,9 +47,12 @@ TIniText::LineView TIniText::Classify(std::string_view raw) {
   const std::string_view t = Trim(raw);
   if (t.empty() || t[0] == ';') return {};
   if (t[0] == '[') {
+    // A section header has nothing after its closing bracket but a comment;
+    // "[MyPicturesFolder]/gifs=" is an entry whose key begins with a folder placeholder.
     const size_t close = t.rfind(']');
-    if (close == npos) return {};
-    return {Kind::kSection, Trim(t.substr(1, close - 1)), t.substr(1, 0)};
+    const std::string_view rest = close == npos ? t : Trim(t.substr(close + 1));
+    if (close != npos && (rest.empty() || rest[0] == ';'))
+      return {Kind::kSection, Trim(t.substr(1, close - 1)), t.substr(1, 0)};
   }
   const size_t eq = t.find('=');
   if (eq == npos) return {};

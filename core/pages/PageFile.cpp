@@ -101,19 +101,60 @@ bool TWBGraphic::ReadFrom(TWBFileStream& stream, bool headerOnly) {
   title_ = stream.ReadShortStr();
   author_ = stream.ReadShortStr();
   description_ = stream.ReadWordStr();
+  // A page of the older layout stores no size: it has none until its picture gives one, never
+  // the size of the page read before.
+  height_ = 0;
+  width_ = 0;
   if (version_ >= 2) {
     height_ = stream.ReadSmallInt();
     width_ = stream.ReadSmallInt();
   }
+  picture_error_.clear();
   if (headerOnly) return true;
   try {
-    picture_ = DecodeGif(stream.ReadRest(), "page picture");
+    const std::vector<std::uint8_t> gif = stream.ReadRest();
+    CheckPagePictureSize(gif, stream.FileName());
+    picture_ = DecodeGif(gif, stream.FileName());
     UpdateSize();
-  } catch (const EHueError&) {
+  } catch (const EHueError& e) {
     picture_ = TGifPicture{};  // the codec leaves nothing behind
-    ShowWarning(kWBPictureCorrupt);
+    picture_error_ = e.what();
+    if (warn_bad_picture_) ShowWarning(kWBPictureCorrupt);
   }
   return true;
+}
+
+std::string TWBGraphic::TryLoadFromFile(const std::string& fileName) {
+  if (!IsPageExtension(fileName)) return "\"" + fileName + "\" is not a coloring page file";
+  TWBFileStream stream(fileName, true, TWBStreamMode::smOpenRead);
+  // Read into a new page, so a page that cannot be shown leaves this one as it was.
+  TWBGraphic page;
+  page.warn_bad_picture_ = false;
+  if (!page.ReadFrom(stream, false))
+    return "\"" + fileName + "\" is damaged: it is not a coloring page file";
+  if (!page.picture_error_.empty()) return page.picture_error_;
+  page.file_name_ = fileName;
+  page.modified_ = false;
+  page.warn_bad_picture_ = warn_bad_picture_;
+  *this = std::move(page);
+  return {};
+}
+
+bool PagePictureSizeAllowed(std::int64_t width, std::int64_t height) {
+  return width >= 0 && height >= 0 && width <= kMaxPageSide && height <= kMaxPageSide &&
+         width * height <= kMaxPageArea;
+}
+
+void CheckPagePictureSize(const std::vector<std::uint8_t>& gif, const std::string& fileName) {
+  // The logical screen size of a GIF: bytes 6 to 9, little-endian, after the 6-byte signature.
+  if (gif.size() < 10) return;  // the codec refuses it with its own reason
+  const int width = gif[6] | (gif[7] << 8);
+  const int height = gif[8] | (gif[9] << 8);
+  if (!PagePictureSizeAllowed(width, height))
+    throw EHueError(FormatText(
+        "The picture of \"%s\" is too large for a coloring page (%d x %d pixels; at most %d "
+        "pixels a side and %d megapixels)",
+        {fileName, width, height, kMaxPageSide, kMaxPageArea / 1000000}));
 }
 
 void TWBGraphic::Load(const std::string& fileName, bool headerOnly) {

@@ -56,6 +56,13 @@ class TWBGraphic {
   // decoded shows the warning kWBPictureCorrupt and the load goes on. Errors of the file system
   // throw EHueError.
   void LoadFromFile(const std::string& fileName);
+  // As LoadFromFile, but reports nothing and changes nothing when the page cannot be shown:
+  // returns the reason, a text naming the file (not a page file, damaged, a picture that cannot
+  // be decoded or is too large for a page); empty when the page was read whole. Errors of the
+  // file system throw EHueError.
+  std::string TryLoadFromFile(const std::string& fileName);
+  // The reason the picture of the last full read could not be decoded; empty when it could.
+  const std::string& PictureError() const { return picture_error_; }
   // As LoadFromFile, but reads the properties only; the picture is neither read nor changed.
   void LoadHeader(const std::string& fileName);
   // Reads a page from a stream positioned at its first byte (steps shared by both loads).
@@ -89,6 +96,17 @@ class TWBGraphic {
   TGifPicture picture_;
   std::string title_, author_, description_;
   int width_ = 0, height_ = 0;
+  std::string picture_error_;
+  bool warn_bad_picture_ = true;
 };
+
+// Pages are line art: their pictures are limited well below what picture files may hold, so a
+// tiny page file can never make the coloring program allocate its layers for a huge picture.
+inline constexpr std::int64_t kMaxPageSide = 8192;
+inline constexpr std::int64_t kMaxPageArea = 16000000;
+bool PagePictureSizeAllowed(std::int64_t width, std::int64_t height);
+// Checks the size in a page's GIF header before anything is decoded; throws EHueError naming
+// the file when it is over the page limits.
+void CheckPagePictureSize(const std::vector<std::uint8_t>& gif, const std::string& fileName);
 
 }  // namespace hue

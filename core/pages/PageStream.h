@@ -79,6 +79,8 @@ class TWBFileStream {
   void Commit();
   // The bytes written so far, as stored on disk.
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // The file's name as opened; "page" for a stream over memory.
+  std::string FileName() const { return file_name_.empty() ? "page" : file_name_.string(); }
 
  private:
   std::filesystem::path file_name_;

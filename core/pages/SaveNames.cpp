@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "imaging/ErrorReport.h"
+#include "imaging/FileIO.h"
 #include "pages/SettingsStore.h"
 
 namespace hue {
@@ -26,6 +27,25 @@ std::filesystem::path NumberedSaveName(const std::string& savePath, std::string_
     std::error_code ec;
     const bool taken = exists ? exists(candidate) : fs::exists(fs::symlink_status(candidate, ec));
     if (!taken) return candidate;
+  }
+  throw EHueError(FormatText("The folder %s holds too many saved pictures of \"%s\".",
+                             {savePath, std::string(base)}));
+}
+
+std::filesystem::path WriteNumberedSave(const std::string& savePath, std::string_view base,
+                                        std::string_view ext,
+                                        const std::vector<std::uint8_t>& bytes) {
+  if (!IsCatalogEntry(base)) throw EHueError("The picture has no name to save it under.");
+  if (bytes.empty()) throw EHueError("There is no picture to save.");
+  // Leftovers of writes a crash interrupted, in the folder about to be written.
+  static bool swept = false;
+  if (!swept) {
+    RemoveStaleTempFiles(fs::path(savePath), kStaleTempSeconds);
+    swept = true;
+  }
+  for (int n = 1; n <= kMaxSaveNumber; ++n) {
+    fs::path candidate = SaveFileName(savePath, base, n, ext);
+    if (WriteFileExclusive(candidate, bytes.data(), bytes.size())) return candidate;
   }
   throw EHueError(FormatText("The folder %s holds too many saved pictures of \"%s\".",
                              {savePath, std::string(base)}));

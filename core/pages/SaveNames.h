@@ -6,11 +6,13 @@
 // deleted outside that folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace hue {
 
@@ -31,7 +33,16 @@ using TFileExists = std::function<bool(const std::filesystem::path&)>;
 std::filesystem::path NumberedSaveName(const std::string& savePath, std::string_view base,
                                        std::string_view ext, const TFileExists& exists = {});
 
-// The stay-colored files of a catalog entry: the paint file is savePath + entry with its
+// Writes a new saved picture under the first free number, as NumberedSaveName, but creates the
+// file exclusively (WriteFileExclusive): when another program takes a number at the same moment,
+// the next one is taken, so no saved picture is ever replaced. Returns the file's name. Throws
+// EHueError as NumberedSaveName, and naming the file when it cannot be written.
+std::filesystem::path WriteNumberedSave(const std::string& savePath, std::string_view base,
+                                        std::string_view ext,
+                                        const std::vector<std::uint8_t>& bytes);
+
+// The stay-colored files of a catalog entry as older versions of the program kept them, in the
+// save folder (read once, see StayColored.h): the paint file is savePath + entry with its
 // extension replaced by ".gif", the outline file the same with ".Mask.gif" ("dog.wbx" ->
 // "dog.gif", "dog.Mask.gif"). Both empty when the entry is not a plain catalog entry
 // (IsCatalogEntry: an absolute name, a folder part or ".." would lead outside the folder).

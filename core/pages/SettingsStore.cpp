@@ -1,6 +1,7 @@
 #include "pages/SettingsStore.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 
@@ -64,11 +65,24 @@ TIniFile& TWBIni::Settings() {
   return SharedSettingsFile();
 }
 
+int TWBIni::Clamped(const TSetting<int>& s, int low, int high) const {
+  return std::clamp(Read(s), low, high);
+}
+
 std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
-  std::string folder = Read(s);
-  if (Trim(folder).empty()) folder = s.Default;
-  folder = ExpandFolders(folder);
-  std::replace(folder.begin(), folder.end(), '\\', '/');
+  std::string folder = Settings().ReadString(s.Section, s.Key, "");
+  if (Trim(folder).empty()) {
+    folder = ExpandFolders(SlashPath(std::string(s.Default)));
+    const std::string earlier =
+        ReplaceTextIgnoreCase(folder, kDefaultFolderName, kEarlierDefaultFolderName);
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::is_directory(earlier, ec))
+      folder = earlier;
+  } else {
+    // "\" is a separator in what the file holds, never in the real folders the placeholders
+    // stand for (a Linux folder name may contain one).
+    folder = ExpandFolders(SlashPath(folder));
+  }
   if (folder.back() != '/') folder += '/';
   return folder;
 }
@@ -95,6 +109,14 @@ void TWBIni::WriteCatalog(const std::vector<std::string>& list) {
   });
 }
 
+void TWBIni::RemoveFromCatalog(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  catalog_.Update([&](TIniText& text) {
+    for (const std::string& name : names)
+      if (IsCatalogEntry(name)) text.Delete(kCatalogSection, name);
+  });
+}
+
 bool TWBIni::InCatalog(std::string_view name) const {
   std::vector<std::string> list;
   ReadCatalog(list);
@@ -103,7 +125,9 @@ bool TWBIni::InCatalog(std::string_view name) const {
 }
 
 std::string TWBIni::CurrentPicture() const {
-  return ReadUserString(kUserKeyPath, kCurrentPictureValue);
+  std::string name = ReadUserString(kUserKeyPath, kCurrentPictureValue);
+  if (name.empty()) name = ReadUserString(kEarlierUserKeyPath, kCurrentPictureValue);
+  return name;
 }
 
 void TWBIni::SetCurrentPicture(std::string_view name) {

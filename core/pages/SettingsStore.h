@@ -42,16 +42,25 @@ inline constexpr TSetting<bool> kShowSaveDlg{"Coloring", "ShowSaveDlg", true};
 inline constexpr TSetting<int> kStayColored{"Coloring", "StayColored", 2};
 inline constexpr TSetting<bool> kUseImgCursors{"Coloring", "UseImgCursors", true};
 
+// The ranges the coloring program accepts for the blob counts and the undo depth.
+inline constexpr int kMaxBlobCount = 256;
+inline constexpr int kMaxUndoDepth = 50;
+
 // Section "Path" of the shared settings file: the working folders, stored with the folder
 // placeholders.
-inline constexpr TSetting<std::string_view> kCatalogPath{
-    "Path", "Catalog", "[MyPicturesFolder]/Wobin Coloring/catalog/"};
+inline constexpr TSetting<std::string_view> kCatalogPath{"Path", "Catalog",
+                                                         "[MyPicturesFolder]/Hueland/catalog/"};
 inline constexpr TSetting<std::string_view> kSavePath{"Path", "Save",
-                                                      "[MyPicturesFolder]/Wobin Coloring/saved/"};
-inline constexpr TSetting<std::string_view> kImportPath{
-    "Path", "Import", "[MyPicturesFolder]/Wobin Coloring/import/"};
-inline constexpr TSetting<std::string_view> kExportPath{
-    "Path", "Export", "[MyPicturesFolder]/Wobin Coloring/export/"};
+                                                      "[MyPicturesFolder]/Hueland/saved/"};
+inline constexpr TSetting<std::string_view> kImportPath{"Path", "Import",
+                                                        "[MyPicturesFolder]/Hueland/import/"};
+inline constexpr TSetting<std::string_view> kExportPath{"Path", "Export",
+                                                        "[MyPicturesFolder]/Hueland/export/"};
+// The folder under [MyPicturesFolder] that earlier versions used by default; an unset folder
+// whose new default does not exist yet but whose earlier one does keeps the earlier one, so a
+// child's saved and stay-colored pictures are still found.
+inline constexpr const char* kDefaultFolderName = "/Hueland/";
+inline constexpr const char* kEarlierDefaultFolderName = "/Wobin Coloring/";
 
 // Section "Conversion" of the parent tools' own ini file.
 inline constexpr TSetting<int> kThreshold{"Conversion", "Threshold", 20};       // 0..100
@@ -61,8 +70,11 @@ inline constexpr TSetting<int> kSatThreshold{"Conversion", "SatThreshold", 0};  
 inline constexpr const char* kCatalogFileName = "catalog.ini";
 inline constexpr const char* kCatalogSection = "Catalog";
 
-// The page last shown, in the per-user store.
-inline constexpr const char* kUserKeyPath = "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
+// The page last shown, in the per-user store. Earlier versions kept it under the earlier key
+// path, which is still read while the current one holds no value.
+inline constexpr const char* kUserKeyPath = "\\Software\\Hueland\\3";
+inline constexpr const char* kEarlierUserKeyPath =
+    "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
 inline constexpr const char* kCurrentPictureValue = "CurrentPicture";
 
 // Typed reads and writes of one key.
@@ -87,12 +99,14 @@ class TWBIni {
 
   bool HideTaskbar() const { return Read(kHideTaskbar); }
   void SetHideTaskbar(bool v) { Write(kHideTaskbar, v); }
-  int MaxHistory() const { return Read(kMaxHistory); }
+  // The blob counts and the undo depth are clamped into their ranges before any caller
+  // allocates by them.
+  int MaxHistory() const { return Clamped(kMaxHistory, 0, kMaxUndoDepth); }
   void SetMaxHistory(int v) { Write(kMaxHistory, v); }
-  int MixSize() const { return Read(kMixSize); }
+  int MixSize() const { return Clamped(kMixSize, 1, kMaxBlobCount); }
   bool MixToBrush() const { return Read(kMixToBrush); }
   void SetMixToBrush(bool v) { Write(kMixToBrush, v); }
-  int PalSize() const { return Read(kPalSize); }
+  int PalSize() const { return Clamped(kPalSize, 1, kMaxBlobCount); }
   std::string ParentPassword() const { return Read(kParentPassword); }
   void SetParentPassword(std::string_view v) { Write(kParentPassword, v); }
   bool PasswordPrint() const { return Read(kPasswordPrint); }
@@ -133,6 +147,11 @@ class TWBIni {
   // Replaces the whole catalog by the list, in list order, in one write. Entries that cannot be
   // stored as catalog keys (a folder part, "=", a line break, ...) are left out.
   void WriteCatalog(const std::vector<std::string>& list);
+  // Removes just these entries (letter case ignored) from the catalog as the file holds it now,
+  // re-read under the file's lock, so entries another program added meanwhile stay. Throws
+  // EHueError when the file cannot be written. Lines the programs do not use (hand-written ones
+  // with a folder part, comments) stay as they are.
+  void RemoveFromCatalog(const std::vector<std::string>& names);
   // Whether the page file name is a catalog entry, letter case ignored.
   bool InCatalog(std::string_view name) const;
 
@@ -160,6 +179,7 @@ class TWBIni {
   void Write(const TSetting<T>& s, V v) {
     WriteSetting(Settings(), s, v);
   }
+  int Clamped(const TSetting<int>& s, int low, int high) const;
   std::string ReadFolder(const TSetting<std::string_view>& s) const;
   void WriteFolder(const TSetting<std::string_view>& s, std::string_view folder);
   // The shared settings file of the global IniSet, looked up at each use.

@@ -86,13 +86,9 @@ bool ContainsText(std::string_view s, std::string_view part) {
 
 bool TryStrToInt(std::string_view s, int& out) {
   s = Trim(s);
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
   if (s.empty()) return false;
   std::uint64_t v = 0;
+  // "$" and hexadecimal digits, with no sign: the profile rules know no "-$10".
   if (s[0] == '$') {
     s.remove_prefix(1);
     while (s.size() > 1 && s[0] == '0')
@@ -110,10 +106,16 @@ bool TryStrToInt(std::string_view s, int& out) {
         return false;
       v = v * 16 + static_cast<std::uint64_t>(d);
     }
-    const auto bits = static_cast<std::uint32_t>(negative ? 0 - v : v);
+    const auto bits = static_cast<std::uint32_t>(v);
     out = static_cast<int>(static_cast<std::int32_t>(bits));
     return true;
   }
+  bool negative = false;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return false;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + static_cast<std::uint64_t>(c - '0');
@@ -170,6 +172,23 @@ std::string SlashPath(std::string_view path) {
 int StrToIntDef(std::string_view s, int def) {
   int v = def;
   return TryStrToInt(s, v) ? v : def;
+}
+
+std::string ShortenMiddle(std::string_view text, std::size_t maxChars) {
+  // The byte offset of every character start, and the end.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  const std::size_t count = starts.size();
+  if (count <= maxChars) return std::string(text);
+  constexpr std::string_view kDots = "...";
+  if (maxChars <= kDots.size()) return std::string(kDots.substr(0, maxChars));
+  const std::size_t keep = maxChars - kDots.size();
+  const std::size_t head = (keep + 1) / 2, tail = keep - head;
+  std::string out(text.substr(0, starts[head]));
+  out += kDots;
+  out += text.substr(starts[count - tail]);
+  return out;
 }
 
 }  // namespace hue

@@ -28,10 +28,10 @@ std::string ReplaceTextIgnoreCase(std::string_view s, std::string_view from, std
 // Whether `s` contains `part` in any letter case.
 bool ContainsText(std::string_view s, std::string_view part);
 
-// Parses a whole text as a 32-bit integer: an optional sign, then decimal digits, or "$" and up
-// to eight hexadecimal digits (taken as an unsigned 32-bit pattern, so "$FFFFFFFF" is -1). Blanks
-// around the number are allowed. Anything else (empty text, other characters, a decimal number
-// outside the 32-bit range) fails and leaves `out` alone.
+// Parses a whole text as a 32-bit integer: an optional sign and decimal digits, or "$" and up
+// to eight hexadecimal digits without a sign (taken as an unsigned 32-bit pattern, so "$FFFFFFFF"
+// is -1). Blanks around the number are allowed. Anything else (empty text, other characters, a
+// decimal number outside the 32-bit range) fails and leaves `out` alone.
 bool TryStrToInt(std::string_view s, int& out);
 
 // Splits a list the way comma texts are written: items are separated by commas and blanks, an
@@ -41,6 +41,11 @@ std::vector<std::string> SplitCommaText(std::string_view s);
 
 // A stored path with "\" separators written with "/".
 std::string SlashPath(std::string_view path);
+
+// A text of more than maxChars characters (UTF-8) shortened in the middle: its beginning, "...",
+// and its end, maxChars characters in all, so both the start and the file name of a long path
+// stay readable. Shorter texts come back unchanged.
+std::string ShortenMiddle(std::string_view text, std::size_t maxChars);
 
 // TryStrToInt with a default for text that is not an integer.
 int StrToIntDef(std::string_view s, int def);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "pages/DataPlaces.h"
@@ -80,27 +81,47 @@ void TIniSet::ResolveTheme() {
   }
 }
 
-std::string TIniSet::AutoThemeRes(std::string_view themeTemplate) const {
-  const TScreenMode screen = GetScreenMode();
+std::optional<std::size_t> ChooseThemeRes(const std::vector<TThemeRes>& variants,
+                                          TScreenMode screen) {
   // Compared as unsigned numbers, so a negative size never fits.
   const auto screenW = static_cast<std::uint32_t>(screen.Width);
   const auto screenH = static_cast<std::uint32_t>(screen.Height);
+  std::optional<std::size_t> best, smallest;
   std::uint32_t bestW = 0, bestH = 0;
-  std::string result;
+  std::uint64_t smallestArea = 0;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const std::uint32_t w = variants[i].Width.value_or(screenW);
+    const std::uint32_t h = variants[i].Height.value_or(screenH);
+    if (w <= screenW && h <= screenH && w >= bestW && h >= bestH) {
+      best = i;
+      bestW = w;
+      bestH = h;
+    }
+    const std::uint64_t area = std::uint64_t{w} * h;
+    if (!smallest || area < smallestArea) {
+      smallest = i;
+      smallestArea = area;
+    }
+  }
+  return best ? best : smallest;
+}
+
+std::string TIniSet::AutoThemeRes(std::string_view themeTemplate) const {
+  std::vector<TThemeRes> variants;
+  std::vector<std::string> candidates;
   for (const TIniEntry& line : SettingsIni.ReadSectionValues("ThemeRes")) {
     std::string candidate = ReplaceTextIgnoreCase(themeTemplate, kResMarker, line.Key);
     if (!FileExists(shippedFolder_ + SlashPath(candidate) + "/theme.ini")) continue;
     const std::vector<std::string> items = SplitCommaText(line.Value);
-    std::uint32_t w = screenW, h = screenH;
-    if (items.size() > 0) w = static_cast<std::uint32_t>(StrToIntDef(items[0], 0));
-    if (items.size() > 1) h = static_cast<std::uint32_t>(StrToIntDef(items[1], 0));
-    if (w <= screenW && h <= screenH && w >= bestW && h >= bestH) {
-      result = std::move(candidate);
-      bestW = w;
-      bestH = h;
-    }
+    TThemeRes v;
+    // An item that is not a number counts as 0; a missing one takes the screen's own size.
+    if (items.size() > 0) v.Width = static_cast<std::uint32_t>(StrToIntDef(items[0], 0));
+    if (items.size() > 1) v.Height = static_cast<std::uint32_t>(StrToIntDef(items[1], 0));
+    variants.push_back(v);
+    candidates.push_back(std::move(candidate));
   }
-  return result;
+  const auto chosen = ChooseThemeRes(variants, GetScreenMode());
+  return chosen ? candidates[*chosen] : std::string();
 }
 
 void TIniSet::OpenLangIni() {

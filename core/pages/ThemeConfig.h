@@ -7,6 +7,9 @@
 // use "\" or "/" as separator.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,8 +64,8 @@ class TIniSet {
   // Computes ThemeDir and ThemeFolder from Theme and UseRes and opens ThemeIni.
   void ResolveTheme();
   // The template with every "<res>" replaced by the resolution name of section "ThemeRes" of
-  // SettingsIni that fits the screen best, among the names whose folder holds "theme.ini";
-  // empty when none fits.
+  // SettingsIni that ChooseThemeRes picks for the screen, among the names whose folder holds
+  // "theme.ini"; empty when there is no such name.
   std::string AutoThemeRes(std::string_view themeTemplate) const;
   // Opens the language file for Lang.
   void OpenLangIni();
@@ -96,6 +99,21 @@ class TIniSet {
   std::string appFolder_;
   std::string shippedFolder_;
 };
+
+// The size a resolution variant of a theme needs, in physical screen pixels; a missing number
+// stands for the screen's own size (such a variant always fits that way).
+struct TThemeRes {
+  std::optional<std::uint32_t> Width;
+  std::optional<std::uint32_t> Height;
+};
+
+// The variant for a screen of the given physical size. Among the variants that fit (width and
+// height each at most the screen's, compared unsigned so a negative size never fits), the one
+// that is at least as large on both sides as every earlier fitting one; a later one of the same
+// size wins. When none fits, the smallest variant by area (the first of equal ones), which the
+// window then shows with scrolling rather than shutting the child out. Nothing for no variants.
+std::optional<std::size_t> ChooseThemeRes(const std::vector<TThemeRes>& variants,
+                                          TScreenMode screen);
 
 // The global configuration, created before the first window and freed after the last.
 // IniSet() throws EHueError when it does not exist.

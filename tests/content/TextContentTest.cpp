@@ -40,9 +40,12 @@ const struct {
   std::vector<const char*> keys;
 } kMessages[] = {
     {"Hueland",
-     {"msgNoTheme", "msgGotoWebHelp", "capSave", "msgSave", "capPrint", "msgPrint", "msgPrintWait",
-      "msgPrintDone", "msgAnon", "capNotFound", "msgNotFound", "errOpenBadExt", "errOpenNoExist",
-      "errSaveBadExt", "errCorrupt", "msgNoPrinter"}},
+     {"msgNoTheme",    "msgGotoWebHelp",  "capSave",        "msgSave",       "capPrint",
+      "msgPrint",      "msgPrintWait",    "msgPrintDone",   "msgAnon",       "capNotFound",
+      "msgNotFound",   "msgNotFoundMany", "msgCatalogGone", "msgPageBroken", "msgNoPages",
+      "msgNoPagesWhy", "capNoPage",       "msgNoPage",      "capNotKept",    "msgNotKept",
+      "msgSaveFailed", "errOpenBadExt",   "errOpenNoExist", "errSaveBadExt", "errCorrupt",
+      "msgNoPrinter"}},
     {"Huekeeper", {"msgNoTheme",        "msgGotoWebHelp",   "errOpenBadExt",    "errOpenNoExist",
                    "errSaveBadExt",     "errCorrupt",       "errClipNoPic",     "errNoGraphic",
                    "errNoPic",          "errNotConv",       "errNoTitle",       "msgSaveFile",
@@ -65,10 +68,12 @@ TEST(LanguageFiles, ChildProgramHasHintsLabelsAndGoodbye) {
   const TIniFile lang = Lang("Hueland");
   for (const char* key :
        {"frmPaintStop", "frmPaintFill", "frmPaintUndo", "frmPaintSize0", "frmPaintSize6",
-        "frmPaintTap", "frmWBSplashPlay", "frmWBSplashQuit", "dlgInfoBtnOK", "dlgCloseBtnYes"})
+        "frmPaintTap", "frmWBSplashPlay", "frmWBSplashQuit", "dlgInfoBtnOK", "dlgCloseBtnYes",
+        "dlgPasswordBtnOK", "dlgPasswordBtnCancel", "dlgHelpBtnOK"})
     EXPECT_FALSE(lang.ReadString("Hint", key, "").empty()) << key;
   for (const char* key : {"frmWBSplashMotto", "dlgInfoOK", "dlgClosePrompt", "dlgCloseYes",
-                          "dlgCloseNo", "dlgPasswordCaption", "dlgPasswordPrompt"})
+                          "dlgCloseNo", "dlgPasswordCaption", "dlgPasswordPrompt", "dlgPasswordOK",
+                          "dlgPasswordCancel", "dlgHelpTitle", "dlgHelpOK"})
     EXPECT_FALSE(lang.ReadString("Text", key, "").empty()) << key;
   EXPECT_FALSE(lang.ReadString("ExitDlg", "Title", "").empty());
   EXPECT_FALSE(lang.ReadString("ExitDlg", "Description", "").empty());

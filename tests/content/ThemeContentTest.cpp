@@ -29,6 +29,8 @@ const std::vector<TWindowElements>& Windows() {
       {"frmWBSplash", {"Play", "Help", "Parent", "Web", "Quit"}, {"Version", "Motto"}},
       {"dlgInfo", {"BtnOK"}, {"Title", "Prompt", "Subtitle", "OK"}},
       {"dlgClose", {"BtnYes", "BtnNo"}, {"Prompt", "Yes", "No"}},
+      {"dlgPassword", {"BtnOK", "BtnCancel"}, {"Title", "Prompt", "Notice", "OK", "Cancel"}},
+      {"dlgHelp", {"BtnOK"}, {"Title", "Tools", "OK"}},
       {"frmPaint",
        {"Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
         "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
@@ -141,11 +143,18 @@ TEST_P(ThemeVariantTest, BlobTemplatesHoldTheirBlobs) {
   }
 }
 
+// From 1280 x 720 up a whole page fits; the shorter screens (800 x 600, 1024 x 600) show it with
+// scroll bars in a page area that still takes most of the screen.
 TEST_P(ThemeVariantTest, PageAreaHoldsAWholePage) {
   const TThemeVariant& v = GetParam();
   const TRect page = ThemeRect(TIniFile(v.folder / "theme.ini"), "frmPaintPage");
-  EXPECT_GE(page.Right - page.Left, 700);
-  EXPECT_GE(page.Bottom - page.Top, 500);
+  if (v.minHeight >= 720) {
+    EXPECT_GE(page.Right - page.Left, 700);
+    EXPECT_GE(page.Bottom - page.Top, 500);
+  } else {
+    EXPECT_GE(page.Right - page.Left, v.minWidth / 2);
+    EXPECT_GE(page.Bottom - page.Top, v.minHeight * 3 / 5);
+  }
   EXPECT_TRUE(Inside(page, v.minWidth, v.minHeight));
 }
 

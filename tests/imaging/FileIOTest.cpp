@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -61,6 +62,39 @@ TEST_F(FileIOTest, ReadRefusesMissingOversizedAndFolders) {
   } catch (const EHueError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.gif"), std::string::npos);
   }
+}
+
+TEST_F(FileIOTest, ExclusiveWriteNeverReplaces) {
+  const fs::path p = dir_ / "pic.001.gif";
+  EXPECT_TRUE(WriteFileExclusive(p, "first", 5));
+  EXPECT_FALSE(WriteFileExclusive(p, "second", 6));
+  const auto bytes = ReadFileBytes(p, 100);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
+  EXPECT_THROW(WriteFileExclusive(p / "child", "x", 1), EHueError);
+}
+
+// Only our own temporary files, and only old ones, are swept away.
+TEST_F(FileIOTest, StaleTemporaryFilesOfOursAreRemoved) {
+  const auto age = [&](const char* name, std::chrono::hours h) {
+    std::ofstream(dir_ / name) << "x";
+    fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - h);
+  };
+  age(".dog.wbx.paint.png.tmp123456", std::chrono::hours(48));  // ours, stale
+  age(".catalog.ini.tmp9", std::chrono::hours(30));             // ours, stale
+  age(".dog.wbx.paint.png.tmp777", std::chrono::hours(1));      // ours, being written now
+  age(".notes.tmpfile", std::chrono::hours(48));                // not our pattern
+  age("dog.wbx.paint.png", std::chrono::hours(48));             // a real file
+  age(".tmp12", std::chrono::hours(48));                        // no target name
+  fs::create_directories(dir_ / ".folder.tmp1");
+  EXPECT_EQ(RemoveStaleTempFiles(dir_, kStaleTempSeconds), 2);
+  EXPECT_FALSE(fs::exists(dir_ / ".dog.wbx.paint.png.tmp123456"));
+  EXPECT_FALSE(fs::exists(dir_ / ".catalog.ini.tmp9"));
+  for (const char* kept : {".dog.wbx.paint.png.tmp777", ".notes.tmpfile", "dog.wbx.paint.png",
+                           ".tmp12", ".folder.tmp1"})
+    EXPECT_TRUE(fs::exists(dir_ / kept)) << kept;
+  EXPECT_EQ(RemoveStaleTempFiles(dir_ / "missing", kStaleTempSeconds), 0);
 }
 
 }  // namespace

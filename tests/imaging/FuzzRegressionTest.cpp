@@ -7,6 +7,7 @@
 
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
+#include "imaging/ImportPicture.h"
 #include "imaging/JpegCodec.h"
 #include "imaging/PngCodec.h"
 
@@ -42,7 +43,12 @@ TEST_P(FuzzRegressionTest, EverySavedInputIsRefusedOrDecoded) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, FuzzRegressionTest,
     ::testing::Values(TReader{"jpeg", [](const auto& b, const auto& n) { DecodeJpeg(b, n); }},
-                      TReader{"png", [](const auto& b, const auto& n) { DecodePng(b, n); }}),
+                      TReader{"png", [](const auto& b, const auto& n) { DecodePng(b, n); }},
+                      TReader{"import",
+                              [](const auto& b, const auto& n) {
+                                const std::string kind = SniffPictureKind(b);
+                                DecodeImportPicture(b, kind.empty() ? ".ICO" : kind, n);
+                              }}),
     [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -74,6 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundTripCase{"ThreeColoursPaddedToFour", FromRows({"012", "210"}, {1, 2, 3})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file cut just before its LZW code size: giflib gives no error code, the reason is still
+// readable.
+TEST(GifCodec, CutBeforeTheCodeSizeSaysWhy) {
+  TGifPicture g;
+  g.Width = 4;
+  g.Height = 2;
+  g.Palette = {0, 0xFFFFFF};
+  g.Indices = {0, 1, 0, 1, 1, 0, 1, 0};
+  const std::vector<std::uint8_t> bytes = EncodeGif(g);
+  std::size_t desc = 13 + 6;  // header, screen descriptor, 2-colour table
+  while (desc < bytes.size() && bytes[desc] != 0x2C)
+    desc += 8;  // skip a graphic control block if there is one
+  ASSERT_LT(desc + 10, bytes.size());
+  try {
+    DecodeGif(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + desc + 10), "cut.gif");
+    FAIL() << "no error";
+  } catch (const EHueError& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(text.find("error 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("cut.gif"), std::string::npos) << text;
+    EXPECT_NE(text.find("ends too early"), std::string::npos) << text;
+  }
+}
+
 TEST(GifCodec, LargeLineArtRoundTripsThroughLzw) {
   TSurface1 s(777, 333);
   for (int y = 0; y < s.Height(); ++y)

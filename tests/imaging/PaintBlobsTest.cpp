@@ -314,12 +314,13 @@ TEST_F(PaintBlobsFileTest, MissingTemplateWarnsWithItsNameAndLeavesTheModelAsItW
   EXPECT_EQ(Pixels(m), before);
 }
 
-TEST_F(PaintBlobsFileTest, UnreadableTemplateThrowsTheReadersErrorAndLeavesTheModel) {
+TEST_F(PaintBlobsFileTest, UnreadableTemplateWarnsAsAMissingOneAndLeavesTheModel) {
   TPaintBlobsModel m = Loaded();
   const auto before = Pixels(m);
   WriteFileAtomic(dir_ / "Bad.gif", std::string("GIF89a but not really"));
-  EXPECT_THROW(m.LoadTemplate(dir_ / "Bad.gif"), EHueError);
-  EXPECT_TRUE(shown_.empty());
+  EXPECT_THROW(m.LoadTemplate(dir_ / "Bad.gif"), EAbort);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_NE(shown_[0].find((dir_ / "Bad.gif").string()), std::string::npos) << shown_[0];
   EXPECT_EQ(Pixels(m), before);
   EXPECT_FALSE(m.Mask().IsWhite(1, 1));
 }

@@ -167,14 +167,14 @@ TEST_F(LoadBufferTest, TransparentGifPixelsBecomePaperAndBrokenFilesNameTheFile)
   }
 }
 
-TEST_F(LoadBufferTest, SaveBufferAsGifUsesTheWebPaletteOrKeepsOneBit) {
+TEST_F(LoadBufferTest, SaveBufferAsGifKeepsFewColoursExactlyOrKeepsOneBit) {
   TGfxBuffer color = CreateBuffer(2, 1, false);
   color.Bitmap->SetPixel(0, 0, 0x0000F0);
   color.Bitmap->SetPixel(1, 0, 0xFFFFFF);
   SaveBufferAsGIF(color, dir_ / "c.gif");
   const TGifPicture c = ReadGifFile(dir_ / "c.gif");
-  EXPECT_EQ(c.BitsPerPixel, 8);
-  EXPECT_EQ(c.Palette[c.Index(0, 0)], 0x0000CCu);  // 240 -> level 4 -> 204
+  EXPECT_EQ(c.BitsPerPixel, 1);
+  EXPECT_EQ(c.Palette[c.Index(0, 0)], 0x0000F0u);  // not the web palette's 204
   TGfxBuffer mono = CreateBuffer(3, 1, true);
   mono.MonoBitmap->SetWhite(1, 0, false);
   SaveBufferAsGIF(mono, dir_ / "m.gif");

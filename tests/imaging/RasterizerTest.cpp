@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "PictureGrid.h"
@@ -124,6 +125,84 @@ TEST(SegmentTest, StaysInsideTheChangedRectangle) {
       for (int x = 0; x < 140; ++x)
         ASSERT_TRUE(pt.IsWhite(x, y) || !pa.IsWhite(x, y)) << "width " << width;
   }
+}
+
+// The reference disc of a brush of the given width centred on (cx, cy) in a square of n pixels:
+// the pixels whose centre lies within width / 2 of the disc's centre, which is the centre of
+// pixel (cx, cy) for an odd width and its top-left corner for an even one. Written plainly, in
+// doubled coordinates, apart from the rasterizer's own arithmetic.
+Rows ReferenceDisc(int n, int cx, int cy, int width) {
+  Rows rows(n, std::string(n, '.'));
+  const int ox = 2 * cx + (width % 2), oy = 2 * cy + (width % 2);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const int dx = 2 * x + 1 - ox, dy = 2 * y + 1 - oy;
+      if (dx * dx + dy * dy <= width * width) rows[y][x] = '#';
+    }
+  if (width == 1) rows[cy][cx] = '#';
+  return rows;
+}
+
+Rows Mirrored(Rows rows, bool horizontally) {
+  if (horizontally) {
+    for (std::string& r : rows)
+      std::reverse(r.begin(), r.end());
+  } else {
+    std::reverse(rows.begin(), rows.end());
+  }
+  return rows;
+}
+
+// The part of the grid inside the disc's bounding box, so that mirroring compares the disc
+// with itself and not with the paper around it.
+Rows Cropped(const Rows& rows) {
+  int l = 1 << 30, t = 1 << 30, r = -1, b = -1;
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+      if (rows[y][x] == '#') {
+        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+      }
+  Rows out;
+  for (int y = t; y <= b; ++y)
+    out.push_back(rows[y].substr(l, r - l + 1));
+  return out;
+}
+
+class DabTest : public ::testing::TestWithParam<int> {};
+
+// Every brush size of the coloring window and a few more: the dab is the reference disc, exactly
+// `width` pixels across and tall, and looks the same from all four sides.
+TEST_P(DabTest, IsTheReferenceDiscAndEvenOnAllFourSides) {
+  const int width = GetParam(), n = width + 6, c = n / 2;
+  TSpanList spans;
+  RasterizeDab({c, c}, width, {0, 0, n, n}, spans);
+  const Rows drawn = Draw(n, n, spans);
+  EXPECT_TRUE(SameGrid(drawn, ReferenceDisc(n, c, c, width)));
+  const Rows disc = Cropped(drawn);
+  ASSERT_EQ(disc.size(), static_cast<size_t>(width));
+  ASSERT_EQ(disc[0].size(), static_cast<size_t>(width));
+  EXPECT_TRUE(SameGrid(Mirrored(disc, true), disc)) << "left and right edges differ";
+  EXPECT_TRUE(SameGrid(Mirrored(disc, false), disc)) << "top and bottom edges differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(BrushSizes, DabTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 8, 12, 13, 20, 30));
+
+// A straight stroke has straight sides: the ends' dabs never stick out beyond the band.
+TEST_P(DabTest, StraightStrokeHasEvenEdges) {
+  const int width = GetParam(), n = width + 40, y = n / 2;
+  TSpanList spans;
+  RasterizeSegment({10, y}, {30, y}, width, {0, 0, n, n}, spans);
+  RasterizeDab({30, y}, width, {0, 0, n, n}, spans);
+  const Rows drawn = Draw(n, n, spans);
+  int top = -1, bottom = -1;
+  for (int row = 0; row < n; ++row)
+    if (drawn[row].find('#') != std::string::npos) {
+      if (top < 0) top = row;
+      bottom = row;
+    }
+  EXPECT_EQ(bottom - top + 1, width);
+  EXPECT_EQ(Cropped(drawn), Mirrored(Cropped(drawn), false)) << "upper and lower edges differ";
 }
 
 TEST(SegmentTest, FarAwayEndsDoNotOverflow) {

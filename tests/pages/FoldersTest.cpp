@@ -40,8 +40,8 @@ void PrintTo(const FolderCase& c, std::ostream* os) {
 
 const FolderCase kFolderCases[] = {
     {"Program", "[ProgramFolder]/themes/kids", "/opt/Hueland/themes/kids"},
-    {"PicturesInsideDocuments", "[MyPicturesFolder]/Wobin Coloring/catalog/",
-     "/home/ann/Documents/Pictures/Wobin Coloring/catalog/"},
+    {"PicturesInsideDocuments", "[MyPicturesFolder]/Hueland/catalog/",
+     "/home/ann/Documents/Pictures/Hueland/catalog/"},
     {"Documents", "[MyDocumentsFolder]/letters", "/home/ann/Documents/letters"},
     {"Elsewhere", "/srv/pages", "/srv/pages"},
     {"Twice", "[ProgramFolder]:[ProgramFolder]", "/opt/Hueland:/opt/Hueland"},

@@ -82,13 +82,14 @@ class GalleryFolderTest : public ::testing::Test {
 };
 
 TEST_F(GalleryFolderTest, ListsGifFilesInAnyLetterCaseSortedWithoutCase) {
-  for (const char* n : {"zebra.gif", "B.GIF", "a.Gif", "notes.txt", ".hidden.gif", "gif", "c.gifx"})
+  for (const char* n : {"zebra.gif", "B.GIF", "a.Gif", "notes.txt", ".hidden.gif", "gif", "c.gifx",
+                        "zebra.tn.gif", "B.TN.GIF", "tn.gif"})
     Touch(n);
   fs::create_directory(dir_ / "folder.gif");
   fs::create_symlink(dir_ / "zebra.gif", dir_ / "link.gif");
   fs::create_symlink(dir_ / "gone", dir_ / "dangling.gif");
   EXPECT_EQ(ListGifFiles(dir_),
-            (std::vector<std::string>{"a.Gif", "B.GIF", "link.gif", "zebra.gif"}));
+            (std::vector<std::string>{"a.Gif", "B.GIF", "link.gif", "tn.gif", "zebra.gif"}));
 }
 
 TEST_F(GalleryFolderTest, ListOfMissingFolderNamesIt) {
@@ -125,14 +126,14 @@ TEST_F(GalleryFolderTest, RunInMissingFolderWritesNothing) {
 TEST_F(GalleryFolderTest, NothingSelectedWritesNothing) {
   Touch("cat.gif", "not a picture at all");
   int calls = 0;
-  const int written = RunGallery(dir_, {}, TGalleryOptions{true, true, 120, 120},
-                                 [&](int done, int total, const std::string& name) {
-                                   ++calls;
-                                   EXPECT_EQ(done, 0);
-                                   EXPECT_EQ(total, 0);
-                                   EXPECT_EQ(name, "");
-                                 });
-  EXPECT_EQ(written, 0);
+  const TGalleryResult written = RunGallery(dir_, {}, TGalleryOptions{true, true, 120, 120},
+                                            [&](int done, int total, const std::string& name) {
+                                              ++calls;
+                                              EXPECT_EQ(done, 0);
+                                              EXPECT_EQ(total, 0);
+                                              EXPECT_EQ(name, "");
+                                            });
+  EXPECT_EQ(written.Written(), 0);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ListGifFiles(dir_), std::vector<std::string>{"cat.gif"});
 }

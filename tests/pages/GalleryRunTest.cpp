@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "imaging/ColorQuantizer.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "imaging/GifPicture.h"
@@ -49,8 +50,8 @@ std::pair<int, int> Span(int i, int s, int d) {
 }
 
 // The thumbnail as it must come out, computed the slow way: each thumbnail pixel averages its box
-// of source pixels channel by channel, (sum + count div 2) div count, and the average is then
-// put on the web palette (level (v + 3) div 51, value level x 51).
+// of source pixels channel by channel, (sum + count div 2) div count. A thumbnail of at most 256
+// colours keeps them exactly.
 TSurface32 ExpectedThumbnail(const TSurface32& src, int tw, int th) {
   TSurface32 out(tw, th);
   for (int j = 0; j < th; ++j) {
@@ -70,7 +71,7 @@ TSurface32 ExpectedThumbnail(const TSurface32& src, int tw, int th) {
       TColor c = 0;
       for (int ch = 0; ch < 3; ++ch) {
         const long avg = (sum[ch] + count / 2) / count;
-        c |= static_cast<TColor>((avg + 3) / 51 * 51) << (8 * ch);
+        c |= static_cast<TColor>(avg) << (8 * ch);
       }
       out.SetPixel(i, j, c);
     }
@@ -139,7 +140,7 @@ struct PixelCase {
 class ThumbnailPixelsTest : public GalleryRunTest,
                             public ::testing::WithParamInterface<PixelCase> {};
 
-TEST_P(ThumbnailPixelsTest, BoxAveragesOnTheWebPalette) {
+TEST_P(ThumbnailPixelsTest, BoxAveragesExactly) {
   const PixelCase& c = GetParam();
   const TSurface32 src = Grid(c.grid);
   WriteGif("pic.gif", src);
@@ -153,7 +154,7 @@ TEST_P(ThumbnailPixelsTest, BoxAveragesOnTheWebPalette) {
 INSTANTIATE_TEST_SUITE_P(
     Gallery, ThumbnailPixelsTest,
     ::testing::Values(
-        // Even 2 x 2 boxes: white and black average to 128, which lies on level 2 (102).
+        // Even 2 x 2 boxes: white and black average to 128.
         PixelCase{"EvenBoxes",
                   {"#.rrgg",  //
                    ".#rrgg",  //
@@ -192,16 +193,20 @@ TEST_F(GalleryRunTest, GradientThumbnailMatchesSlowReference) {
   WriteGif("wide.gif", src);
   ASSERT_TRUE(MakeThumbnail(dir_, "wide.gif", 120, 120));
   const TSurface32 thumb = ReadThumb("wide.tn.gif");
-  // The source GIF itself holds the gradient on the web palette: compare against what it holds.
+  // The source GIF holds what its own save made of the gradient; its thumbnail of more than 256
+  // colours comes out close to the exact box averages, far closer than six levels a channel.
   const TSurface32 stored = GifToSurface32(ReadGifFile(dir_ / "wide.gif"));
-  EXPECT_EQ(FirstDifference(thumb, ExpectedThumbnail(stored, 120, 36)), "");
+  const TSurface32 exact = ExpectedThumbnail(stored, 120, 36);
+  EXPECT_GT(PicturePsnr(exact, thumb), 38.0);
+  EXPECT_GT(PicturePsnr(exact, thumb),
+            PicturePsnr(exact, GifToSurface32(GifFromSurface32(exact))) + 10.0);
 }
 
 TEST_F(GalleryRunTest, ThumbnailsFirstThenHtmlInListOrder) {
   WriteGif("a.gif", Gradient(30, 20));
   WriteGif("b.gif", Gradient(20, 30));
   std::vector<std::string> seen;
-  const int written =
+  const TGalleryResult written =
       RunGallery(dir_, {"a.gif", "b.gif"}, TGalleryOptions{true, true, 12, 12},
                  [&](int done, int total, const std::string& name) {
                    EXPECT_EQ(total, 4);
@@ -212,7 +217,7 @@ TEST_F(GalleryRunTest, ThumbnailsFirstThenHtmlInListOrder) {
                      state += fs::exists(dir_ / f) ? "1" : "0";
                    seen.push_back(state);
                  });
-  EXPECT_EQ(written, 4);
+  EXPECT_EQ(written.Written(), 4);
   EXPECT_EQ(seen, (std::vector<std::string>{"a.gif:0000", "b.gif:1000", "a.gif:1100", "b.gif:1110",
                                             ":1111"}));
   EXPECT_EQ(ReadThumb("a.tn.gif").Width(), 12);
@@ -225,43 +230,55 @@ TEST_F(GalleryRunTest, SecondRunWritesNothingAndChangesNothing) {
   WriteGif("dog.gif", Gradient(200, 300));
   WriteText("dog.html", "<p>mine</p>");
   const TGalleryOptions options{true, true, 120, 120};
-  EXPECT_EQ(RunGallery(dir_, {"cat.gif", "dog.gif"}, options), 3);
+  EXPECT_EQ(RunGallery(dir_, {"cat.gif", "dog.gif"}, options).Written(), 3);
   const auto first = Snapshot();
   EXPECT_EQ(first.at("dog.html").first, "<p>mine</p>");
   // A different box the second time changes nothing either: existing thumbnails stay.
-  EXPECT_EQ(RunGallery(dir_, {"cat.gif", "dog.gif"}, TGalleryOptions{true, true, 50, 50}), 0);
+  EXPECT_EQ(RunGallery(dir_, {"cat.gif", "dog.gif"}, TGalleryOptions{true, true, 50, 50}).Written(),
+            0);
   EXPECT_EQ(Snapshot(), first);
 }
 
-TEST_F(GalleryRunTest, ThumbnailOfAThumbnail) {
+TEST_F(GalleryRunTest, OwnThumbnailsAreNotListed) {
   WriteGif("cat.gif", Gradient(300, 200));
   RunGallery(dir_, {"cat.gif"}, TGalleryOptions{});
-  EXPECT_EQ(ListGifFiles(dir_), (std::vector<std::string>{"cat.gif", "cat.tn.gif"}));
-  RunGallery(dir_, {"cat.tn.gif"}, TGalleryOptions{true, false, 60, 60});
-  const TSurface32 tn2 = ReadThumb("cat.tn.tn.gif");
-  EXPECT_EQ(tn2.Width(), 60);
-  EXPECT_EQ(tn2.Height(), 40);
+  EXPECT_TRUE(fs::exists(dir_ / "cat.tn.gif"));
+  EXPECT_EQ(ListGifFiles(dir_), (std::vector<std::string>{"cat.gif"}));
 }
 
-TEST_F(GalleryRunTest, UnreadablePictureStopsTheRunAndKeepsWhatWasWritten) {
+TEST_F(GalleryRunTest, UnreadablePictureIsSkippedAndListed) {
   WriteGif("a.gif", Gradient(40, 40));
   WriteText("b.gif", "GIF89a but then nothing");
   WriteGif("c.gif", Gradient(40, 40));
-  try {
-    RunGallery(dir_, {"a.gif", "b.gif", "c.gif"}, TGalleryOptions{true, true, 10, 10});
-    FAIL() << "no error";
-  } catch (const EHueError& e) {
-    EXPECT_NE(std::string(e.what()).find((dir_ / "b.gif").string()), std::string::npos) << e.what();
-  }
-  EXPECT_TRUE(fs::exists(dir_ / "a.tn.gif"));
-  EXPECT_EQ(ReadThumb("a.tn.gif").Width(), 10);
-  for (const char* f : {"b.tn.gif", "c.tn.gif", "a.html", "b.html", "c.html"})
-    EXPECT_FALSE(fs::exists(dir_ / f)) << f;
+  const TGalleryResult r =
+      RunGallery(dir_, {"a.gif", "b.gif", "c.gif"}, TGalleryOptions{true, true, 10, 10});
+  EXPECT_EQ(r.Thumbnails, 2);
+  EXPECT_EQ(r.HtmlFiles, 3);
+  EXPECT_EQ(r.Failed, std::vector<std::string>{"b.gif"});
+  ASSERT_EQ(r.Reasons.size(), 1u);
+  EXPECT_NE(r.Reasons[0].find((dir_ / "b.gif").string()), std::string::npos) << r.Reasons[0];
+  EXPECT_EQ(GallerySummary(r),
+            "2 thumbnails written, 3 HTML files made, 1 picture could not be read");
+  for (const char* f : {"a.tn.gif", "c.tn.gif", "a.html", "b.html", "c.html"})
+    EXPECT_TRUE(fs::exists(dir_ / f)) << f;
+  EXPECT_FALSE(fs::exists(dir_ / "b.tn.gif"));
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path();
 }
 
-TEST_F(GalleryRunTest, TargetThatCannotBeWrittenStopsTheRun) {
+TEST(GallerySummary, SaysWhatWasDone) {
+  const auto summary = [](int thumbs, int html, int failed) {
+    TGalleryResult r{thumbs, html, std::vector<std::string>(failed, "x.gif"), {}};
+    return GallerySummary(r);
+  };
+  EXPECT_EQ(summary(10, 0, 1), "10 thumbnails written, 1 picture could not be read");
+  EXPECT_EQ(summary(1, 0, 0), "1 thumbnail written");
+  EXPECT_EQ(summary(0, 0, 2), "0 thumbnails written, 2 pictures could not be read");
+  EXPECT_EQ(summary(0, 0, 0), "nothing new to write");
+  EXPECT_EQ(summary(0, 1, 0), "1 HTML file made");
+}
+
+TEST_F(GalleryRunTest, TargetThatCannotBeWrittenIsListedAndTheRestIsMade) {
   // A picture name of 255 bytes is allowed, the names of its thumbnail (258) and HTML file (256)
   // are not: the writes fail even for a user whom permissions do not stop.
   const std::string longName = std::string(251, 'n') + ".gif";
@@ -274,17 +291,12 @@ TEST_F(GalleryRunTest, TargetThatCannotBeWrittenStopsTheRun) {
   WriteGif("c.gif", Gradient(40, 40));
   for (const TGalleryOptions& options :
        {TGalleryOptions{true, false, 10, 10}, TGalleryOptions{false, true, 10, 10}}) {
-    try {
-      RunGallery(dir_, {"a.gif", longName, "c.gif"}, options);
-      ADD_FAILURE() << "no error";
-    } catch (const EHueError& e) {
-      EXPECT_NE(std::string(e.what()).find(longName), std::string::npos) << e.what();
-    }
+    const TGalleryResult r = RunGallery(dir_, {"a.gif", longName, "c.gif"}, options);
+    EXPECT_EQ(r.Failed, std::vector<std::string>{longName});
+    EXPECT_EQ(r.Written(), 2);
   }
-  EXPECT_TRUE(fs::exists(dir_ / "a.tn.gif"));
-  EXPECT_TRUE(fs::exists(dir_ / "a.html"));
-  EXPECT_FALSE(fs::exists(dir_ / "c.tn.gif"));
-  EXPECT_FALSE(fs::exists(dir_ / "c.html"));
+  for (const char* f : {"a.tn.gif", "a.html", "c.tn.gif", "c.html"})
+    EXPECT_TRUE(fs::exists(dir_ / f)) << f;
 }
 
 }  // namespace

@@ -187,6 +187,83 @@ TEST_F(PageFileTest, UndecodablePictureWarnsOnceAndTheLoadCompletes) {
   EXPECT_FALSE(page.Modified());
 }
 
+// A page of the older layout stores no size: it never keeps the size of the page read before.
+TEST_F(PageFileTest, OlderLayoutNeverKeepsThePreviousSize) {
+  SamplePage().SaveToFile(File("new.wbx"));
+  WriteFileAtomic(File("old.wbx"), RawPage(1, false, {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3}));
+  TWBGraphic page;
+  page.LoadFromFile(File("new.wbx"));
+  ASSERT_EQ(page.Width(), 9);
+  page.LoadHeader(File("old.wbx"));
+  EXPECT_EQ(page.Width(), 0);
+  EXPECT_EQ(page.Height(), 0);
+  page.LoadFromFile(File("new.wbx"));
+  page.LoadFromFile(File("old.wbx"));  // its picture fails too
+  EXPECT_EQ(page.Width(), 0);
+  EXPECT_EQ(page.Height(), 0);
+}
+
+// The quiet load the coloring program uses: a reason naming the file instead of a box, and the
+// page left as it was.
+TEST_F(PageFileTest, TryLoadGivesTheReasonAndLeavesThePage) {
+  SamplePage().SaveToFile(File("good.wbx"));
+  WriteFileAtomic(File("junk.wbx"), std::string("no page at all"));
+  WriteFileAtomic(File("torn.wbx"), RawPage(2, true, {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3}));
+  TWBGraphic page;
+  EXPECT_EQ(page.TryLoadFromFile(File("good.wbx")), "");
+  EXPECT_EQ(page.Title(), "Der Bär im Wald");
+  EXPECT_EQ(page.Width(), 9);
+  for (const char* name : {"junk.wbx", "torn.wbx"}) {
+    const std::string reason = page.TryLoadFromFile(File(name));
+    EXPECT_NE(reason.find(File(name)), std::string::npos) << reason;
+    EXPECT_EQ(page.FileName(), File("good.wbx"));
+    EXPECT_EQ(page.Title(), "Der Bär im Wald");
+    EXPECT_FALSE(page.Picture().IsEmpty());
+  }
+  EXPECT_TRUE(shown_.empty());
+  EXPECT_THROW(page.TryLoadFromFile(File("gone.wbx")), EHueError);
+}
+
+// Pages are line art: a picture over 8192 pixels a side or 16 megapixels is refused from its
+// header, before anything is allocated for it.
+TEST_F(PageFileTest, PagePicturesHaveTheirOwnSizeLimit) {
+  struct TCase {
+    int width, height;
+    bool allowed;
+  };
+  for (const TCase& c : {TCase{8192, 1, true}, TCase{8193, 1, false}, TCase{4000, 4000, true},
+                         TCase{4096, 4096, false}, TCase{1, 8193, false}}) {
+    TBytes gif = {'G',
+                  'I',
+                  'F',
+                  '8',
+                  '9',
+                  'a',
+                  static_cast<std::uint8_t>(c.width & 0xFF),
+                  static_cast<std::uint8_t>(c.width >> 8),
+                  static_cast<std::uint8_t>(c.height & 0xFF),
+                  static_cast<std::uint8_t>(c.height >> 8)};
+    EXPECT_EQ(PagePictureSizeAllowed(c.width, c.height), c.allowed);
+    if (c.allowed) {
+      EXPECT_NO_THROW(CheckPagePictureSize(gif, "p.wbx"));
+    } else {
+      try {
+        CheckPagePictureSize(gif, "p.wbx");
+        ADD_FAILURE() << c.width << " x " << c.height;
+      } catch (const EHueError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"p.wbx\" is too large"), std::string::npos);
+      }
+    }
+  }
+  // A 74-byte page claiming the whole imaging limit gives the reason without decoding.
+  TBytes huge = {'G', 'I', 'F',  '8', '9', 'a', 0x00, 0x20, 0x00, 0x20, 0x80, 0, 0, 0, 0,    0, 255,
+                 255, 255, 0x2C, 0,   0,   0,   0,    0x00, 0x20, 0x00, 0x20, 0, 2, 1, 0x04, 0};
+  WriteFileAtomic(File("huge.wbx"), RawPage(2, true, huge));
+  TWBGraphic page;
+  EXPECT_NE(page.TryLoadFromFile(File("huge.wbx")).find("too large for a coloring page"),
+            std::string::npos);
+}
+
 TEST_F(PageFileTest, EveryEarlyEndLoadsWithoutCrashing) {
   SamplePage().SaveToFile(File("whole.wbx"));
   const TBytes whole = ReadFileBytes(File("whole.wbx"), 1 << 20);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "TempDir.h"
 #include "imaging/ErrorReport.h"
@@ -76,6 +78,36 @@ TEST_F(NumberedSaveFolderTest, LooksAtTheFilesOnDisk) {
   EXPECT_EQ(NumberedSaveName(save, "dog", ".gif"), dir_ / "dog.003.gif");
   fs::remove(dir_ / "dog.001.gif");
   EXPECT_EQ(NumberedSaveName(save, "dog", ".gif"), dir_ / "dog.001.gif");
+}
+
+// Two programs saving the same page at the same moment: every picture gets its own number and
+// keeps its own bytes; a number taken meanwhile is never replaced.
+TEST_F(NumberedSaveFolderTest, TwoWritersNeverShareANumber) {
+  constexpr int kEach = 80;
+  const std::string folder = dir_.string() + "/";
+  auto save = [&](char who) {
+    for (int i = 0; i < kEach; ++i)
+      WriteNumberedSave(folder, "dog", ".gif", std::vector<std::uint8_t>(64, std::uint8_t(who)));
+  };
+  std::thread a(save, 'a'), b(save, 'b');
+  a.join();
+  b.join();
+  std::map<char, int> count;
+  for (const auto& f : fs::directory_iterator(dir_)) {
+    const std::string bytes = Get(f.path());
+    ASSERT_EQ(bytes.size(), 64u) << f.path();
+    ++count[bytes[0]];
+  }
+  EXPECT_EQ(count['a'], kEach);
+  EXPECT_EQ(count['b'], kEach);
+}
+
+TEST_F(NumberedSaveFolderTest, AClashTakesTheNextNumber) {
+  const std::string folder = dir_.string() + "/";
+  Put(dir_ / "dog.001.gif", "first");
+  EXPECT_EQ(WriteNumberedSave(folder, "dog", ".gif", {'x'}), dir_ / "dog.002.gif");
+  EXPECT_EQ(Get(dir_ / "dog.001.gif"), "first");
+  EXPECT_EQ(Get(dir_ / "dog.002.gif"), "x");
 }
 
 // Stay-colored files: paint and outline file of a catalog entry, or none for an entry that

@@ -108,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TWBIni& i) { i.SetUseImgCursors(false); }, "UseImgCursors=0", "false"}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
+// Blob counts out of range are clamped before anything is allocated by them.
+struct BlobCountCase {
+  const char* name;
+  const char* value;
+  int palSize, mixSize;
+};
+
+class WBBlobCountTest : public WBCommonTest, public ::testing::WithParamInterface<BlobCountCase> {};
+
+TEST_P(WBBlobCountTest, StaysInASaneRange) {
+  const BlobCountCase& c = GetParam();
+  Put(prog_ / "settings.ini",
+      std::string("[Coloring]\nPalSize=") + c.value + "\nMixSize=" + c.value + "\n");
+  EXPECT_EQ(WBIni().PalSize(), c.palSize);
+  EXPECT_EQ(WBIni().MixSize(), c.mixSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WBBlobCountTest,
+                         ::testing::Values(BlobCountCase{"Huge", "99999999", 256, 256},
+                                           BlobCountCase{"Negative", "-5", 1, 1},
+                                           BlobCountCase{"Zero", "0", 1, 1},
+                                           BlobCountCase{"One", "1", 1, 1},
+                                           BlobCountCase{"Largest", "64", 64, 64}),
+                         [](const ::testing::TestParamInfo<BlobCountCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 struct StoredValueCase {
   const char* name;
   const char* line;
@@ -133,19 +160,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WBStoredValueTest,
                                            StoredValueCase{"Two", "2", true, 2},
                                            StoredValueCase{"Hex", "$A", true, 10},
                                            StoredValueCase{"Empty", "", true, 10},
-                                           StoredValueCase{"Negative", "-1", true, -1}),
+                                           StoredValueCase{"Negative", "-1", true, 0},
+                                           StoredValueCase{"SignedHex", "-$10", true, 10},
+                                           StoredValueCase{"Huge", "100000", true, 50}),
                          [](const ::testing::TestParamInfo<StoredValueCase>& info) {
                            return std::string(info.param.name);
                          });
 
 TEST_F(WBCommonTest, WithoutSettingsTheFoldersAreTheDefaultsExpanded) {
   TWBIni& ini = WBIni();
-  EXPECT_EQ(ini.RawCatalogPath(), "[MyPicturesFolder]/Wobin Coloring/catalog/");
-  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Wobin Coloring/catalog/");
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
-  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Wobin Coloring/import/");
-  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Wobin Coloring/export/");
+  EXPECT_EQ(ini.RawCatalogPath(), "[MyPicturesFolder]/Hueland/catalog/");
+  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Hueland/catalog/");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
+  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
+  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Hueland/export/");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini")) << "reading writes nothing";
+}
+
+// A child's pictures in the folder an earlier version used by default stay found while the new
+// default folder does not exist; once it exists, it wins.
+TEST_F(WBCommonTest, UnsetFoldersKeepTheEarlierDefaultFolderWhileItAloneExists) {
+  std::filesystem::create_directories(Pictures() + "/Wobin Coloring/saved");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
+  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Hueland/export/") << "no earlier folder there";
+  std::filesystem::create_directories(Pictures() + "/Hueland/saved");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
 }
 
 // A folder chosen in the options dialog is stored with placeholders and without a trailing
@@ -171,8 +211,18 @@ TEST_F(WBCommonTest, StoredFoldersWithBackslashesOrNothingStillGiveUsableFolders
       "[Path]\nCatalog=[mypicturesfolder]\\Wobin Coloring\\pages\nSave=\nImport=  \n");
   TWBIni& ini = WBIni();
   EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Wobin Coloring/pages/");
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
-  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Wobin Coloring/import/");
+  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
+  EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
+}
+
+// A backslash in the real pictures folder is part of a name: only the stored text's own "\"
+// separators become "/", so the folder stays inside the user's pictures folder.
+TEST_F(WBCommonTest, BackslashesInRealFoldersStayPartOfTheName) {
+  MyPicturesFolder = (dir_ / "home" / "Pic\\tures").string();
+  Put(prog_ / "settings.ini", "[Path]\nCatalog=[MyPicturesFolder]\\kids\nSave=\n");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.CatalogPath(), (dir_ / "home").string() + "/Pic\\tures/kids/");
+  EXPECT_EQ(ini.SavePath(), (dir_ / "home").string() + "/Pic\\tures/Hueland/saved/");
 }
 
 TEST_F(WBCommonTest, CatalogKeepsItsOrderAndFindsEntriesInAnyLetterCase) {
@@ -212,6 +262,23 @@ TEST_F(WBCommonTest, CatalogEntriesAreFileNamesOnly) {
             "; pages\r\n[Other]\r\nx.wbx=\r\n\r\n[Catalog]\r\nbird.wbx=\r\n");
 }
 
+// Dropping a missing page re-reads the file: pages another program added meanwhile and lines
+// the programs do not use stay where they are.
+TEST_F(WBCommonTest, RemovingAnEntryKeepsEverythingElseOnDisk) {
+  TWBIni& ini = WBIni();
+  Strings read;
+  Put(prog_ / "catalog.ini", "; pages\n[Catalog]\ncat.wbx=\nsub/dog.wbx=\nGone.wbx=\nowl.wbx=\n");
+  ini.ReadCatalog(read);
+  // Meanwhile the parent tools add a page.
+  Put(prog_ / "catalog.ini",
+      "; pages\n[Catalog]\ncat.wbx=\nsub/dog.wbx=\nGone.wbx=\nowl.wbx=\nnew.wbx=\n");
+  ini.RemoveFromCatalog({"gone.wbx"});
+  EXPECT_EQ(Get(prog_ / "catalog.ini"),
+            "; pages\r\n[Catalog]\r\ncat.wbx=\r\nsub/dog.wbx=\r\nowl.wbx=\r\nnew.wbx=\r\n");
+  ini.ReadCatalog(read);
+  EXPECT_EQ(read, (Strings{"cat.wbx", "owl.wbx", "new.wbx"}));
+}
+
 // Nothing is cached: what another program writes is seen at the next read.
 TEST_F(WBCommonTest, ValuesWrittenElsewhereAreSeenAtOnce) {
   TWBIni& ini = WBIni();
@@ -231,8 +298,17 @@ TEST_F(WBCommonTest, CurrentPictureLivesInTheUserStore) {
   ini.SetCurrentPicture("dog.wbx");
   EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
   EXPECT_EQ(Get(dir_ / "home/.local/state/hueland/registry.ini"),
-            "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
+            "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini"));
+}
+
+TEST_F(WBCommonTest, CurrentPictureOfAnEarlierVersionIsReadUntilANewOneIsStored) {
+  Put(dir_ / "home/.local/state/hueland/registry.ini",
+      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=cat.wbx\r\n");
+  TWBIni& ini = WBIni();
+  EXPECT_EQ(ini.CurrentPicture(), "cat.wbx");
+  ini.SetCurrentPicture("dog.wbx");
+  EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
 }
 
 TEST_F(WBCommonTest, PalettesGoToTheSharedSettingsAndThePalettesFolder) {

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"Blanks", "  7\t", 7}, IntCase{"Hex", "$1F", 31}, IntCase{"HexLower", "$ff", 255},
         IntCase{"HexNoColor", "$1FFFFFFF", 0x1FFFFFFF}, IntCase{"HexAllBits", "$FFFFFFFF", -1},
         IntCase{"HexLeadingZeros", "$000000000A", 10},
-        IntCase{"HexTooLong", "$100000000", std::nullopt}, IntCase{"NegativeHex", "-$10", -16},
+        IntCase{"HexTooLong", "$100000000", std::nullopt},
+        IntCase{"NegativeHex", "-$10", std::nullopt}, IntCase{"PlusHex", "+$10", std::nullopt},
         IntCase{"Max", "2147483647", INT_MAX}, IntCase{"Min", "-2147483648", INT_MIN},
         IntCase{"Overflow", "2147483648", std::nullopt},
         IntCase{"HugeOverflow", "99999999999999999999999", std::nullopt},
@@ -66,6 +67,16 @@ TEST(StrUtilTest, ReplaceTextIgnoreCaseReplacesEveryOccurrenceOnce) {
   EXPECT_EQ(ReplaceTextIgnoreCase("/home/ÄNNE/x", "/home/änne", "[P]"), "[P]/x");
   EXPECT_EQ(ReplaceTextIgnoreCase("abc", "", "x"), "abc");
   EXPECT_TRUE(ContainsText("Themes/Kids/<Res>", "<res>"));
+}
+
+TEST(StrUtilTest, ShortenMiddleKeepsBothEnds) {
+  EXPECT_EQ(ShortenMiddle("/home/kid/Pictures/saved/dog.001.gif", 100),
+            "/home/kid/Pictures/saved/dog.001.gif");
+  EXPECT_EQ(ShortenMiddle("/home/kid/Pictures/saved/dog.001.gif", 20), "/home/kid....001.gif");
+  EXPECT_EQ(ShortenMiddle("/home/kid/Pictures/saved/dog.001.gif", 20).size(), 20u);
+  // Characters, not bytes: a letter of two bytes is never cut in half.
+  EXPECT_EQ(ShortenMiddle("ääääääääää", 7), "ää...ää");
+  EXPECT_EQ(ShortenMiddle("abcdef", 2), "..");
 }
 
 TEST(StrUtilTest, TrimRemovesBlanksOnBothSides) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TempDir.h"
 #include "pages/StrUtil.h"
@@ -96,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AutoCase{"AllThree", kThreeSizes, {"800x600", "1024x768", "1280x1024"}, "T\\1024x768"},
         AutoCase{"MiddleMissing", kThreeSizes, {"800x600", "1280x1024"}, "T\\800x600"},
-        AutoCase{"OnlyTooLarge", kThreeSizes, {"1280x1024"}, ""},
+        AutoCase{"NoneFitsTakesTheSmallest", kThreeSizes, {"1280x1024"}, "T\\1280x1024"},
+        AutoCase{"NoneFitsOfTwo", "big=1600,1200\nbigger=2000,1000\n", {"big", "bigger"}, "T\\big"},
+        AutoCase{"NoVariantFolder", kThreeSizes, {}, ""},
         AutoCase{"NoThemeIni", "big=1024,768\nsmall=640,480\n", {"small"}, "T\\small"},
         AutoCase{"LaterEqualWins", "a=800,600\nb=800,600\n", {"a", "b"}, "T\\b"},
         AutoCase{"NoNumbersAlwaysFits", "small=640,480\nany=\n", {"small", "any"}, "T\\any"},
@@ -107,6 +111,54 @@ INSTANTIATE_TEST_SUITE_P(
         AutoCase{
             "OneSideTooLarge", "tall=800,800\nsmall=640,480\n", {"tall", "small"}, "T\\small"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shipped variants (data/settings.ini) against common screens, in physical pixels.
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  const char* chosen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ChooseThemeResTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ChooseThemeResTest, TakesTheLargestFittingOrElseTheSmallest) {
+  static const std::vector<std::pair<std::string, TThemeRes>> shipped = {
+      {"800x600", {800, 600}},     {"1024x600", {1024, 600}},  {"1024x768", {1024, 768}},
+      {"1280x720", {1280, 720}},   {"1280x800", {1280, 800}},  {"1366x768", {1366, 768}},
+      {"1440x900", {1440, 900}},   {"1600x900", {1600, 900}},  {"1920x1080", {1920, 1080}},
+      {"2560x1440", {2560, 1440}}, {"3840x2160", {3840, 2160}}};
+  std::vector<TThemeRes> sizes;
+  for (const auto& v : shipped)
+    sizes.push_back(v.second);
+  const ScreenCase& c = GetParam();
+  const auto chosen = ChooseThemeRes(sizes, TScreenMode{c.width, c.height, 32, 60});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(shipped[*chosen].first, c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChooseThemeResTest,
+                         ::testing::Values(ScreenCase{"SmallLaptop", 1280, 720, "1280x720"},
+                                           ScreenCase{"Netbook", 1024, 600, "1024x600"},
+                                           ScreenCase{"OldMonitor", 1280, 1024, "1280x800"},
+                                           ScreenCase{"Laptop", 1366, 768, "1366x768"},
+                                           ScreenCase{"Widescreen", 1600, 900, "1600x900"},
+                                           ScreenCase{"Tall", 1920, 1200, "1920x1080"},
+                                           ScreenCase{"QuadHd", 2560, 1440, "2560x1440"},
+                                           ScreenCase{"FourKAtAnyScale", 3840, 2160, "3840x2160"},
+                                           ScreenCase{"SmallerThanEvery", 640, 480, "800x600"},
+                                           ScreenCase{"NarrowButTall", 700, 2000, "800x600"},
+                                           ScreenCase{"NoScreenKnown", 0, 0, "800x600"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseThemeRes, NothingWithoutVariantsAndNegativeSizesAreNeverSmallest) {
+  EXPECT_FALSE(ChooseThemeRes({}, TScreenMode{1024, 768, 32, 60}).has_value());
+  const std::vector<TThemeRes> sizes = {{static_cast<std::uint32_t>(-1), 600}, {2000, 1500}};
+  EXPECT_EQ(ChooseThemeRes(sizes, TScreenMode{640, 480, 32, 60}), 1u);
+}
 
 TEST_F(IniSetTest, UseResOtherThanExactlyAutomaticIsUsedAsFolderName) {
   File("Hueland.ini", "[System]\nTheme=T/<res>/x<Res>\nUseRes=automatic\n");

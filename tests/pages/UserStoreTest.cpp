@@ -11,7 +11,7 @@
 namespace hue {
 namespace {
 
-constexpr const char* kKey = "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
+constexpr const char* kKey = "\\Software\\Hueland\\3";
 
 // Points HOME, XDG_CONFIG_HOME and XDG_STATE_HOME at the test's folder and puts them back
 // afterwards.
@@ -53,7 +53,7 @@ TEST_F(UserStoreTest, WritesUnderTheStateFolderWithTheKeyPathAsSection) {
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");
   EXPECT_EQ(ReadUserString(kKey, "currentpicture"), "dog.wbx");
   EXPECT_EQ(Get(dir_ / "state" / "hueland" / "registry.ini"),
-            "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=dog.wbx\r\n");
+            "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
 }
 
 TEST_F(UserStoreTest, FallsBackToDotLocalStateUnderHome) {
@@ -66,8 +66,7 @@ TEST_F(UserStoreTest, FallsBackToDotLocalStateUnderHome) {
 
 // A value stored where earlier versions kept the store is still read; writing leaves that file.
 TEST_F(UserStoreTest, ReadsTheEarlierStoreUntilTheValueIsWrittenAgain) {
-  const std::string old =
-      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=owl.wbx\r\n";
+  const std::string old = "[\\Software\\Hueland\\3]\r\nCurrentPicture=owl.wbx\r\n";
   Put(dir_ / "config" / "Hueland" / "registry.ini", old);
   EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "owl.wbx");
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");

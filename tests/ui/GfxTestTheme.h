@@ -71,12 +71,34 @@ class TTestTheme {
             "y=60",
             "[dlgCloseBtnNo]",
             "x=100",
-            "y=60"};
+            "y=60",
+            "[dlgPasswordBtnOK]",
+            "x=10",
+            "y=80",
+            "[dlgPasswordBtnCancel]",
+            "x=100",
+            "y=80",
+            "[dlgPasswordEdit]",
+            "x=10",
+            "y=40",
+            "w=180",
+            "h=20",
+            "[dlgHelpBtnOK]",
+            "x=10",
+            "y=80",
+            "[dlgHelpTools]",
+            "x=10",
+            "y=5",
+            "w=180",
+            "h=70"};
   }
   void DialogBoxPictures() const {
     SolidJpeg("theme/dlgInfoBg.jpg", 200, 100, Qt::white);
     SolidJpeg("theme/dlgCloseBg.jpg", 200, 100, Qt::white);
-    for (const char* name : {"dlgInfoBtnOK", "dlgCloseBtnYes", "dlgCloseBtnNo"})
+    SolidJpeg("theme/dlgPasswordBg.jpg", 200, 100, Qt::white);
+    SolidJpeg("theme/dlgHelpBg.jpg", 200, 100, Qt::white);
+    for (const char* name : {"dlgInfoBtnOK", "dlgCloseBtnYes", "dlgCloseBtnNo", "dlgPasswordBtnOK",
+                             "dlgPasswordBtnCancel", "dlgHelpBtnOK"})
       ButtonPictures(name);
   }
   // The normal, hover and pressed pictures of a 20 x 10 hot spot, each a shade of green.

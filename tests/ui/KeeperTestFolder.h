@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
@@ -99,6 +100,13 @@ class TKeeperFolder {
   // Answers the properties dialog with OK after setting the title (and, for a new page, the
   // size).
   void ExpectProperties(const QString& title, int width = 0, int height = 0);
+  // Answers the catalog editor with OK (the offered page is at the top of the catalog then).
+  void ExpectCatalogOk() {
+    Dialogs->ExpectDialog([](QDialog& d) {
+      d.findChild<QPushButton*>("btnOK")->click();
+      return d.result();
+    });
+  }
   // Answers the next dialog with Cancel.
   void ExpectCancelDialog() {
     Dialogs->ExpectDialog([](QDialog&) { return int(QDialog::Rejected); });

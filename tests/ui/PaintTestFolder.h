@@ -172,8 +172,11 @@ class TPaintFolder {
   void WriteTheme() {
     TTestTheme& t = theme_;
     t.Text("Hueland.ini", {"[System]", "App=settings.ini", "Lang=en"});
-    t.Text("Hueland_en.ini", {"[Message]", "capNotFound=Missing", "msgNotFound=Page %s is gone",
-                              "msgAnon=nobody", "[Text]", "dlgInfoOK=OK"});
+    t.Text("Hueland_en.ini",
+           {"[Message]", "capNotFound=Missing", "msgNotFound=Page %s is gone",
+            "msgNotFoundMany=Pages %s are gone", "msgCatalogGone=No folder|%s",
+            "msgPageBroken=Torn|%s", "msgNoPages=No pages", "msgNoPagesWhy=No pages|%s",
+            "capNoPage=Nothing", "msgNoPage=No page", "msgAnon=nobody", "[Text]", "dlgInfoOK=OK"});
     std::vector<std::string> ini = {"[Screen]",
                                     "w=400",
                                     "h=300",

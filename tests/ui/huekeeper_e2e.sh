@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end run of the real Huekeeper and Hueland under Xvfb, driven by xdotool like a parent:
 # Ctrl+N with a title, a closed square drawn with the marker, a test fill inside it (checked on
-# screen), Wash (the fill is gone), Save into the catalog folder and Yes to the catalog question.
-# The page file and the catalog list are checked on disk. Then Hueland starts with its start screen
-# off, turns to the new page and fills the square: inside becomes colour, outside stays white.
+# screen), Wash (the fill is gone), Save into the catalog folder, Yes to the catalog question and
+# OK in the catalog editor, which puts the page first. The page file and the catalog list are
+# checked on disk. Then Hueland starts with its start screen off, shows the new page first and
+# fills the square: inside becomes colour, outside stays white.
 # Last, Hueland's start screen: its grown-ups button starts Huekeeper.
 #
 # Usage: huekeeper_e2e.sh <program folder> [screenshot folder]
@@ -31,7 +32,7 @@ for f in "$progdir"/*; do
   elif [[ -d "$f" ]]; then ln -s "$f" "$work/prog/$name"
   else cp "$f" "$work/prog/$name"; fi
 done
-# One page in the catalog before the run; the new page is added after it.
+# One page in the catalog before the run; the catalog editor puts the new page before it.
 printf '[Catalog]\r\ncat.wbx=\r\n' >"$work/prog/catalog.ini"
 # Hueland without its start screen, in a window the size of the theme.
 sed -i -e 's/^ShowSplash=.*/ShowSplash=0/' -e 's/^HideTaskbar=.*/HideTaskbar=0/' \
@@ -116,24 +117,31 @@ expect "washed" "$(pixel keeper-washed "$mx" "$my")" "255,255,255"
 line_near keeper-washed $((mx - 100)) "$my" || fail "the line went with the wash"
 # Save into the catalog folder (the save dialog starts there) and Yes to the catalog question.
 xdotool key ctrl+s
-wait_window 'Save Wobin Coloring Page' >/dev/null
+wait_window 'Save Hueland Coloring Page' >/dev/null
 sleep 0.5
 xdotool type --delay 30 'sun.wbx'
 xdotool key Return
 sleep 1
 shot keeper-question
 xdotool key Return
+# The catalog editor opens with the new page at the top of the catalog; OK stores it.
+wait_window 'Coloring Book: Catalog' >/dev/null || fail "the catalog editor did not open"
+sleep 1
+shot keeper-catalog
+xdotool key Return
 sleep 1
 shot keeper-saved
 [[ -f "$work/prog/catalog/sun.wbx" ]] || fail "the page was not saved into the catalog folder"
-grep -q '^sun.wbx=' "$work/prog/catalog.ini" || fail "the page is not in the catalog"
+first=$(awk -F= '/^\[Catalog\]/ { on = 1; next } on && NF { sub(/\r$/, "", $1); print $1; exit }' \
+  "$work/prog/catalog.ini")
+[[ "$first" == sun.wbx ]] || fail "the new page is not first in the catalog (first: $first)"
 kill "$keeper"
 wait "$keeper" 2>/dev/null || true
 
 # --- Hueland ------------------------------------------------------------------------------
 "$work/prog/Hueland" &
 land=$!
-win=$(wait_window 'Coloring Book')
+win=$(wait_window 'Hueland')
 xdotool windowfocus "$win"
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -144,8 +152,8 @@ read -r px py pw ph < <(awk -v sec="[frmPaintPage]" -F= '
 ox=$((X + (WIDTH - 1366) / 2)) oy=$((Y + (HEIGHT - 768) / 2))
 # The 700 x 500 page is centred in the page area; the square lies around its middle.
 qx=$((ox + px + (pw - 700) / 2 + mx - cx)) qy=$((oy + py + (ph - 500) / 2 + my - cy))
-xdotool key Next
-sleep 1.5
+# The new page is the first of the catalog, so Hueland shows it at once.
+sleep 1
 shot land-page
 line_near land-page $((qx - 100)) "$qy" || fail "the square is not on Hueland's page"
 click "$qx" "$qy"
@@ -161,7 +169,7 @@ wait "$land" 2>/dev/null || true
 sed -i 's/^ShowSplash=.*/ShowSplash=1/' "$work/prog/settings.ini"
 "$work/prog/Hueland" &
 land=$!
-win=$(wait_window 'Coloring Book')
+win=$(wait_window 'Hueland')
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
 read -r bx by < <(awk -v sec="[frmWBSplashParent]" -F= '

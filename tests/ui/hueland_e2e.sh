@@ -6,7 +6,9 @@
 # pixel.
 #
 # Positions come from the shipped theme of the screen size (HUE_E2E_SCREEN, default 1024x768; the
-# theme has 1024x768, 1366x768 and 1920x1080), so the run follows the theme's layout.
+# theme has a variant for each common screen), so the run follows the theme's layout. A second,
+# short run on a small laptop's screen (HUE_E2E_SMALL_SCREEN, default 1280x720) starts the
+# program, opens the coloring window, checks that it fills the screen and closes it again.
 #
 # Usage: hueland_e2e.sh <program folder> [screenshot folder]
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
@@ -23,7 +25,7 @@ for tool in xvfb-run xdotool convert; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/hueland-e2e.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[[ -n "${HUE_E2E_KEEP:-}" ]] || rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/home"
 # The program is copied (it finds its data beside its real path); the data folders are linked,
 # except the catalog list, which the program may rewrite.
@@ -85,7 +87,7 @@ shot() { [[ -z "$shots" ]] || import -window root "$shots/$1.png" || true; }
 "$work/prog/Hueland" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-timeout 20 xdotool search --sync --onlyvisible --name 'Coloring Book' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name 'Hueland' >/dev/null
 sleep 1
 shot start
 # Play by its key.
@@ -145,9 +147,53 @@ fi
 EOF
 chmod +x "$work/session.sh"
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
+cat >"$work/small.sh" <<'EOF'
+#!/usr/bin/env bash
+set -euo pipefail
+work=$1
+shots=$2
+screen=$3
+shot() { [[ -z "$shots" ]] || import -window root "$shots/$1.png" || true; }
+"$work/prog/Hueland" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+timeout 20 xdotool search --sync --onlyvisible --name 'Hueland' >/dev/null
+sleep 1
+shot "small-start-$screen"
+# Play by its key: the coloring window covers the screen with the variant made for it.
+xdotool key p
+sleep 2
+shot "small-paint-$screen"
+eval "$(xdotool getwindowfocus getwindowgeometry --shell)"
+if [[ "${WIDTH}x${HEIGHT}" != "$screen" ]]; then
+  echo "FAIL: the coloring window is ${WIDTH}x${HEIGHT} on a $screen screen"
+  exit 1
+fi
+# Close: Stop asks the question, Yes, then OK in the goodbye box.
+read -r x y < <(awk -F= '{ sub(/\r$/, "") } $0 == "[frmPaintStop]" { on = 1; next } /^\[/ { on = 0 }
+  on && $1 == "x" { x = $2 } on && $1 == "y" { y = $2 } END { print x + 0, y + 0 }' \
+  "$work/prog/themes/Sunny/$screen/theme.ini")
+xdotool mousemove --sync $((X + x + 20)) $((Y + y + 20)) click 1
+sleep 1
+xdotool key y
+sleep 1
+xdotool key Return
+for _ in $(seq 1 50); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 $pid 2>/dev/null; then
+  echo "FAIL: Hueland did not end on the $screen screen"
+  exit 1
+fi
+EOF
+chmod +x "$work/small.sh"
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state" QT_QPA_PLATFORM=xcb
 screen=${HUE_E2E_SCREEN:-1024x768}
 xvfb-run -a -s "-screen 0 ${screen}x24" "$work/session.sh" "$work" "$shots" "$screen"
+small=${HUE_E2E_SMALL_SCREEN:-1280x720}
+xvfb-run -a -s "-screen 0 ${small}x24" "$work/small.sh" "$work" "$shots" "$small"
 
 # The colour of a picture's pixel as "r,g,b".
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
@@ -164,14 +210,17 @@ expect() {  # expect <what> <got> <wanted>
 }
 saved="$work/home/Pictures/Hueland/saved"
 expect "saved picture" "$(ls "$saved" | grep -c '^cat\.001\.gif$' || true)" 1
-expect "stay-colored paint file" "$([[ -f "$saved/cat.gif" ]] && echo yes || echo no)" yes
+stay="$work/home/.local/state/hueland/stay-colored"
+expect "stay-colored paint file" "$([[ -f "$stay/cat.wbx.paint.png" ]] && echo yes || echo no)" yes
 expect "no outline file after fill and brush only" \
-  "$([[ -f "$saved/cat.Mask.gif" ]] && echo yes || echo no)" no
+  "$([[ -f "$stay/cat.wbx.outline.png" ]] && echo yes || echo no)" no
+expect "nothing of the program's own among the saved pictures" \
+  "$([[ -f "$saved/cat.gif" ]] && echo yes || echo no)" no
 c0=$(palette_rgb Bright 1)
 c3=$(palette_rgb Bright 4)
 c1=$(palette_rgb Bright 2)
 c5=$(palette_rgb Bright 6)
-for f in "$saved/cat.001.gif" "$saved/cat.gif"; do
+for f in "$saved/cat.001.gif" "$stay/cat.wbx.paint.png"; do
   [[ -f "$f" ]] || continue
   expect "$(basename "$f") sky" "$(pixel "$f" 40 40)" "$c0"
   expect "$(basename "$f") brush stroke" "$(pixel "$f" 70 250)" "$c3"

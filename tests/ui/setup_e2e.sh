@@ -158,7 +158,7 @@ stroke() {
 "$work/prog/Hueland" &
 land=$!
 trap 'kill $land 2>/dev/null || true' EXIT
-timeout 20 xdotool search --sync --onlyvisible --name 'Coloring Book' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name 'Hueland' >/dev/null
 sleep 1
 xdotool key p
 sleep 2

@@ -36,7 +36,7 @@ screenshot=$2
 "$work/prog/Thumbsmith" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gallery Helper$' | head -n1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Thumbsmith$' | head -n1)
 sleep 1
 xdotool windowfocus --sync "$win"
 # Focus order: folder box, folder tree, file list, the options, GO.

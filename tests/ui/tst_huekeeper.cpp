@@ -143,13 +143,14 @@ void TestHuekeeper::newDrawSaveOpenGivesSamePixels() {
   const std::string name = folder.CatalogFolder() + "kite.wbx";
   folder.Dialogs->ExpectSaveFile(QString::fromStdString(name));
   folder.Dialogs->ExpectAsk(TAnswer::Yes);  // add it to the catalog
+  folder.ExpectCatalogOk();
   w.Action("actFileSave")->trigger();
   KEEPER_VERIFY_DIALOGS(folder);
   QVERIFY(!w.Modified());
   QVERIFY(w.Editing());  // saving returns to editing
   QCOMPARE(w.windowTitle(), w.BaseCaption() + " - kite.wbx");
   QCOMPARE(folder.StoredCatalog(), std::vector<std::string>{"kite.wbx"});
-  QCOMPARE(folder.Dialogs->LastFileRequest().Title, QString("Save Wobin Coloring Page"));
+  QCOMPARE(folder.Dialogs->LastFileRequest().Title, QString("Save Hueland Coloring Page"));
 
   // The stored page is a 1-bit picture with the same lines.
   TWBGraphic stored;
@@ -374,6 +375,7 @@ void TestHuekeeper::openingOutsideTheCatalogOffersACopy() {
   folder.Dialogs->ExpectAsk(TAnswer::Yes);
   folder.Dialogs->ExpectSaveFile(QString::fromStdString(folder.CatalogFolder() + "cat.wbx"));
   folder.Dialogs->ExpectAsk(TAnswer::Yes);
+  folder.ExpectCatalogOk();
   w.Action("actFileOpen")->trigger();
   KEEPER_VERIFY_DIALOGS(folder);
   QVERIFY(folder.Dialogs->Log().at(1).startsWith("ask: <msgSaveToCatalog> " +

@@ -401,9 +401,10 @@ void TestHuekeeperSetup::themeDialogShowsResolutionsPreviewAndDescription() {
   TKeeperFolder f;
   f.Text("settings.ini", {"[System]", "Theme=themes/Sunny/<res>", "UseRes=640x480", "[Themes]",
                           "themes/Sunny/<res>=1024x768,1366x768", "themes/Plain=1024x768"});
-  const fs::path thumb = fs::path(HUE_PROGRAM_DIR) / "themes/Sunny/Common/thumbnail.jpg";
   fs::create_directories(f.Std("themes/Sunny/Common"));
-  fs::copy_file(thumb, f.Std("themes/Sunny/Common/thumbnail.jpg"));
+  QImage thumb(48, 36, QImage::Format_RGB32);
+  thumb.fill(QColor(250, 200, 40));
+  QVERIFY(thumb.save(QString::fromStdString(f.Std("themes/Sunny/Common/thumbnail.jpg")), "JPG"));
   f.Text("Huekeeper_en.ini", {"[Themes]", "themes/Sunny/<res>=Sunny|bright"});
   IniSet().OpenLangIni();
   IniSet().LoadTheme();

@@ -1,12 +1,14 @@
 // The skinned theme window on a small theme made by the test: building from the theme, hover,
 // press and release through real mouse events, hot keys, tooltips above and below, Active hot
 // spots, GIF transparency, text area links and the missing theme.
+#include <QApplication>
 #include <QtTest>
 #include <string>
 #include <vector>
 
 #include "GfxTestTheme.h"
 #include "SafeTestMain.h"
+#include "hueland/CursorTable.h"
 #include "hueland/HintWindow.h"
 #include "hueland/TaskbarGuard.h"
 #include "hueland/ThemeWindow.h"
@@ -55,6 +57,9 @@ class TstBaseGfx : public QObject {
   void pointer();
   void hotKeysInEitherCase();
   void tooltipAboveOrBelow();
+  void hintLeavesWithThePointerOntoAControl();
+  void hintCoversNoOtherElement();
+  void restingPointerLightsTheButtonWhenTheWindowOpens();
   void activeSpot();
   void gifTransparentColourLeftOut();
   void textAreaLinks();
@@ -92,6 +97,9 @@ void TstBaseGfx::initTestCase() {
                              "[frmTestRight]",
                              "x=-100",
                              "y=20",
+                             "[frmTestAbove]",
+                             "x=20",
+                             "y=145",
                              "[frmTestGhost]",
                              "x=100",
                              "y=100",
@@ -124,7 +132,7 @@ void TstBaseGfx::initTestCase() {
                              "y=10"});
   t.SolidJpeg("theme/frmTestBg.jpg", 300, 200, kBackground);
   t.SolidJpeg("theme/frmGifBg.jpg", 100, 100, kBackground);
-  for (const char* name : {"Generic", "Btn", "Low", "Right"}) {
+  for (const char* name : {"Generic", "Btn", "Low", "Right", "Above"}) {
     const QString base = QString("theme/frmTest%1").arg(name);
     t.SolidBmp(base + "0.bmp", 20, 10, kRed);
     t.SolidBmp(base + "1.bmp", 20, 10, kGreen);
@@ -142,6 +150,8 @@ void TstBaseGfx::initTestCase() {
 
 void TstBaseGfx::init() {
   theme_.Open();
+  // The pointer rests away from the windows: a window that opens under it lights what is there.
+  QCursor::setPos(0, 0);
   opened_.clear();
   errors_.clear();
 }
@@ -233,7 +243,8 @@ void TstBaseGfx::tooltipAboveOrBelow() {
   QVERIFY(hint.isVisible());
   QCOMPARE(hint.Text(), QString("Press me"));
   QCOMPARE(hint.geometry().top(), w.mapToGlobal(QPoint(0, upper.Top + upper.Height + 2)).y());
-  QCOMPARE(hint.geometry().center().x() / 2, w.mapToGlobal(Centre(upper)).x() / 2);
+  // Centred on the button as far as the window lets it: it never sticks out of the window.
+  QCOMPARE(hint.geometry().left(), w.mapToGlobal(QPoint(0, 0)).x());
 
   QTest::mouseMove(&w, Centre(lower));
   QCOMPARE(hint.Text(), QString("Down here"));
@@ -245,6 +256,51 @@ void TstBaseGfx::tooltipAboveOrBelow() {
   QVERIFY(hint.isVisible());
   QTest::mouseMove(&w, {150, 190});  // empty space
   QVERIFY(!hint.isVisible());
+}
+
+void TstBaseGfx::hintLeavesWithThePointerOntoAControl() {
+  TfrmBaseGfx w(nullptr, "frmTest");
+  THotSpot& btn = w.AddHotSpot(0, "frmTestBtn");
+  auto* control = new QWidget(&w);  // like the page or the palette of the coloring window
+  control->setGeometry(45, 15, 40, 40);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTest::mouseMove(&w, Centre(btn));
+  QVERIFY(w.HintWindow().isVisible());
+  QCOMPARE(btn.State, THotSpot::kHighlighted);
+  // A quick flick straight onto the control: the window itself sees no move, only the control
+  // sees the pointer come in.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(control, &enter);
+  QVERIFY(!w.HintWindow().isVisible());
+  QCOMPARE(btn.State, THotSpot::kNormal);
+}
+
+void TstBaseGfx::hintCoversNoOtherElement() {
+  TfrmBaseGfx w(nullptr, "frmTest");
+  const THotSpot& low = w.AddHotSpot(0, "frmTestLow");
+  const THotSpot& above = w.AddHotSpot(1, "frmTestAbove");  // where the hint would go first
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTest::mouseMove(&w, Centre(low));
+  const THintWindow& hint = w.HintWindow();
+  QVERIFY(hint.isVisible());
+  const QRect placed(w.mapFromGlobal(hint.geometry().topLeft()), hint.geometry().size());
+  QVERIFY(placed.top() > low.Top);  // below it, since above is taken
+  for (const THotSpot* s : {&low, &above})
+    QVERIFY2(!placed.intersects(QRect(s->Left, s->Top, s->Width, s->Height)), s->Name.c_str());
+}
+
+void TstBaseGfx::restingPointerLightsTheButtonWhenTheWindowOpens() {
+  TfrmBaseGfx w(nullptr, "frmTest");
+  THotSpot& btn = w.AddHotSpot(0, "frmTestBtn");
+  w.show();
+  // The pointer is already there when the window comes up, and does not move.
+  QCursor::setPos(w.mapToGlobal(Centre(btn)));
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_COMPARE(btn.State, THotSpot::kHighlighted);
+  QVERIFY(w.HintWindow().isVisible());
+  QCOMPARE(w.cursor().shape(), StdCursor(TStdCursor::HandPoint).shape());
 }
 
 void TstBaseGfx::activeSpot() {

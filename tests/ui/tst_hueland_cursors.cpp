@@ -145,6 +145,7 @@ class TstCursors : public QObject {
   void sizeMismatch();
   void missingPicture_data();
   void missingPicture();
+  void damagedPictureIsReportedAsAMissingOne();
   void withoutImageCursorsOnlyPointersAreReplaced();
   void unreadablePointerFileKeepsTheDefault_data();
   void unreadablePointerFileKeepsTheDefault();
@@ -273,6 +274,16 @@ void TstCursors::missingPicture() {
   QCOMPARE(errors_, std::vector<std::string>{"File not found \"" + full + "\""});
 }
 
+void TstCursors::damagedPictureIsReportedAsAMissingOne() {
+  TTestTheme t;
+  WriteTheme(t, {});
+  t.Text("theme/BrushC.bmp", {"BM but not a bitmap"});
+  TPaintCursors cursors;
+  QVERIFY_THROWS_EXCEPTION(EAbort, cursors.Create(TGfxTheme()));
+  QCOMPARE(errors_.size(), size_t(1));
+  QVERIFY2(errors_[0].find("BrushC.bmp") != std::string::npos, errors_[0].c_str());
+}
+
 void TstCursors::withoutImageCursorsOnlyPointersAreReplaced() {
   TTestTheme t;
   WriteTheme(t, {.useImgCursors = false, .pictures = false});
@@ -325,19 +336,26 @@ void TstCursors::unreadablePointerFileKeepsTheDefault() {
   }
 }
 
+// Every themed window (the start screen and the boxes too, not only the coloring window) shows
+// the theme's hand and arrow, and the platform's own where the theme has none.
 void TstCursors::handCursorOfThemeWindows() {
   TTestTheme t;
   WriteTheme(t, {.pictures = false});
-  TfrmBaseGfx plain(nullptr, "frmTest");
-  plain.SetHandCursor(true);
-  QCOMPARE(plain.cursor().shape(), Qt::PointingHandCursor);
-  LoadStdCursor(TStdCursor::HandPoint, t.StdPath("theme/wb_hand.cur"));
+  for (TStdCursor c : {TStdCursor::Arrow, TStdCursor::HandPoint})
+    ResetStdCursor(c);
   TfrmBaseGfx themed(nullptr, "frmTest");
   themed.SetHandCursor(true);
   QCOMPARE(themed.cursor().shape(), Qt::BitmapCursor);
   QCOMPARE(themed.cursor().hotSpot(), QPoint(3, 4));
   themed.SetHandCursor(false);
-  QCOMPARE(themed.cursor().shape(), Qt::ArrowCursor);
+  QCOMPARE(themed.cursor().shape(), StdCursor(TStdCursor::Arrow).shape());
+
+  for (TStdCursor c : {TStdCursor::Arrow, TStdCursor::HandPoint})
+    ResetStdCursor(c);
+  QVERIFY(QFile::remove(t.Path("theme/wb_hand.cur")));
+  TfrmBaseGfx plain(nullptr, "frmTest");
+  plain.SetHandCursor(true);
+  QCOMPARE(plain.cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TstCursors::nameSuffix_data() {

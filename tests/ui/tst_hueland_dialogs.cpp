@@ -1,9 +1,7 @@
 // The themed boxes and the start screen on a small theme made by the test: link detection of the
 // information box, the Yes/No question, Enter on the default hot spot, the start screen's buttons
 // and what "Play", "Help", "Parent" and "Quit" do, and the start screen switched off.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "GfxTestTheme.h"
 #include "SafeTestMain.h"
 #include "hueland/CloseBox.h"
+#include "hueland/HelpBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/StartScreen.h"
 #include "pages/Folders.h"
@@ -62,10 +61,11 @@ class TstDialogs : public QObject {
   void enterStartsColoring();
   void playWithoutColoringWindow();
   void quitHelpAndParent();
+  void helpWithoutAddressShowsTheTools();
   void startScreenSwitchedOff();
 
  private:
-  void WriteSettings(bool showSplash, bool webUrl);
+  void WriteSettings(bool showSplash, bool webUrl, bool helpUrl = true);
 
   TTestTheme theme_;
   std::vector<std::string> opened_;
@@ -73,12 +73,13 @@ class TstDialogs : public QObject {
   int paintRuns_ = 0;
 };
 
-void TstDialogs::WriteSettings(bool showSplash, bool webUrl) {
+void TstDialogs::WriteSettings(bool showSplash, bool webUrl, bool helpUrl) {
   theme_.Text("Hueland.ini",
               {"[System]", "Lang=en", "Theme=theme", showSplash ? "ShowSplash=1" : "ShowSplash=0"});
   theme_.Text("Hueland_en.ini",
               {"[Message]", "msgGotoWebHelp=Open %s?", "[Text]", "frmWBSplashMotto=Color it!",
-               "dlgClosePrompt=Stop coloring?", "[URL]", "Help=http://help.example.org/",
+               "dlgClosePrompt=Stop coloring?", "[Hint]", "frmPaintFill=Bucket fills",
+               "frmPaintUndo=Oops", "[URL]", helpUrl ? "Help=http://help.example.org/" : "",
                webUrl ? "frmWBSplashWeb=http://www.example.org/" : ""});
   theme_.Open();
 }
@@ -137,7 +138,7 @@ void TstDialogs::initTestCase() {
   t.DialogBoxPictures();
   t.SolidJpeg("theme/frmWBSplashBg.jpg", 200, 120, Qt::white);
   for (const char* name : {"frmWBSplashPlay", "frmWBSplashHelp", "frmWBSplashParent",
-                           "frmWBSplashWeb", "frmWBSplashQuit"})
+                           "frmWBSplashWeb", "frmWBSplashQuit", "frmPaintFill"})
     t.ButtonPictures(name);
   SetOpenDocumentHook([this](const std::string& s) {
     opened_.push_back(s);
@@ -306,13 +307,13 @@ void TstDialogs::playWithoutColoringWindow() {
 void TstDialogs::quitHelpAndParent() {
   TfrmWBSplash splash;
   splash.Start();
-  // Help asks first; No opens nothing, Yes opens the help address.
-  for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
-    WhenModal([button](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
+  // Help asks first, in the theme's own question box; No opens nothing, Yes the help address.
+  for (const int answer : {mrNo, mrYes}) {
+    WhenModal([answer](QWidget* w) {
+      auto* box = qobject_cast<TdlgClose*>(w);
       QVERIFY(box);
-      QCOMPARE(box->text(), QString("Open http://help.example.org/?"));
-      box->button(button)->click();
+      QCOMPARE(box->TextAreas().Items(0).Text, std::string("Open http://help.example.org/?"));
+      box->SetModalResult(answer);
     });
     QTest::mouseClick(&splash, Qt::LeftButton, {}, {45, 15});
   }
@@ -325,6 +326,30 @@ void TstDialogs::quitHelpAndParent() {
 
   QTest::keyClick(&splash, 'X', Qt::ShiftModifier);  // "Quit" by its hot key
   QVERIFY(!splash.isVisible());
+}
+
+void TstDialogs::helpWithoutAddressShowsTheTools() {
+  WriteSettings(true, false, false);
+  TfrmWBSplash splash;
+  splash.Start();
+  int shown = 0;
+  WhenModal([&shown](QWidget* w) {
+    auto* help = qobject_cast<TdlgHelp*>(w);
+    QVERIFY(help);
+    // The tools with a picture or a hint, in the coloring window's order.
+    QCOMPARE(help->Tools().size(), size_t{2});
+    QVERIFY(!help->Tools()[0].Picture.isNull());
+    QCOMPARE(help->Tools()[0].Text, std::string("Bucket fills"));
+    QVERIFY(help->Tools()[1].Picture.isNull());
+    QCOMPARE(help->Tools()[1].Text, std::string("Oops"));
+    ++shown;
+    QTest::keyClick(w, Qt::Key_Return);  // OK
+    QVERIFY(!w->isVisible());
+  });
+  QTest::mouseClick(&splash, Qt::LeftButton, {}, {45, 15});
+  QCOMPARE(shown, 1);
+  QVERIFY(opened_.empty());
+  QVERIFY(splash.isVisible());
 }
 
 void TstDialogs::startScreenSwitchedOff() {

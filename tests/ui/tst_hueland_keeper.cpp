@@ -3,7 +3,6 @@
 // turns, closing and starting again, the close question, printing into a PDF file and the
 // printing box. Every themed box is answered by a watcher that records what it showed.
 #include <QApplication>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +18,8 @@
 #include "hueland/CloseBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/PageKeeper.h"
+#include "hueland/PasswordBox.h"
+#include "imaging/FileIO.h"
 #include "pages/ParentPassword.h"
 #include "pages/SettingsStore.h"
 #include "ui/PainterPrinter.h"
@@ -128,6 +129,7 @@ class TstKeeper : public QObject {
   void saveModes();
   void password_data();
   void password();
+  void passwordBoxHidesInput_data();
   void passwordBoxHidesInput();
   void stayColored_data();
   void stayColored();
@@ -137,6 +139,13 @@ class TstKeeper : public QObject {
   void closeNoChangesNothing();
   void hostileEntries();
   void closeWithUnwritableSaveFolder();
+  void stayColoredIsExact();
+  void stayFilesLiveApartFromSavedPictures();
+  void longEntryNamesStayApart();
+  void replacedPageSetsColoringAside();
+  void oldGifFilesAreReadOnce();
+  void fullStateFolderKeepsColoringInMemory();
+  void unwritableSaveFolderSaysSoKindly();
   void printToPdf_data();
   void printToPdf();
   void printFailureFreesBox();
@@ -154,6 +163,10 @@ class TstKeeper : public QObject {
   // Shows the page fresh (as turning to it does) and restores its stay-colored files.
   void ShowPageAgain(TPageKeeper& keeper);
   fs::path Save(const char* name) const { return save_ / name; }
+  // A stay-colored file of ours in the user's state folder.
+  fs::path Stay(const std::string& name) const {
+    return state_dir_ / "hueland/stay-colored" / name;
+  }
   void SetPrintHook(std::function<void()> during);
 
   TTestTheme theme_;
@@ -163,6 +176,7 @@ class TstKeeper : public QObject {
   bool closeYes_ = true;
   int hideHints_ = 0;
   fs::path save_;
+  fs::path state_dir_;
   fs::path pdf_;
   TWBGraphic graphic_;
   std::vector<std::string> catalog_{"dog.wbx", "cat.wbx"};
@@ -189,16 +203,34 @@ void TstKeeper::initTestCase() {
   qputenv("HOME", home_.filePath("home").toUtf8());
   qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
   save_ = fs::path(home_.filePath("saved").toStdString());
+  state_dir_ = fs::path(home_.filePath("state").toStdString());
+  qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state_dir_.string()));
   pdf_ = fs::path(home_.filePath("page.pdf").toStdString());
   TTestTheme& t = theme_;
   t.Text("theme/theme.ini", TTestTheme::DialogBoxLines());
   t.DialogBoxPictures();
-  t.Text("Hueland_en.ini",
-         {"[Message]", "capSave=Saved!", "msgSave=%s is in %s", "capPrint=Printing",
-          "msgPrint=%s goes to the printer", "msgPrintWait=Wait", "msgPrintDone=Done",
-          "msgAnon=Anonymous", "msgNoPrinter=No printer", "capNotFound=Gone",
-          "msgNotFound=%s is gone", "[Text]", "dlgPasswordCaption=Grown-ups",
-          "dlgPasswordPrompt=Password?", "[ExitDlg]", "Title=Bye", "Description=See you|soon"});
+  t.Text("Hueland_en.ini", {"[Message]",
+                            "capSave=Saved!",
+                            "msgSave=%s is in %s",
+                            "capPrint=Printing",
+                            "msgPrint=%s goes to the printer",
+                            "msgPrintWait=Wait",
+                            "msgPrintDone=Done",
+                            "msgAnon=Anonymous",
+                            "msgNoPrinter=No printer",
+                            "capNotFound=Gone",
+                            "msgNotFound=%s is gone",
+                            "capNotKept=Oh dear",
+                            "msgNotKept=Not kept|%s",
+                            "msgSaveFailed=Not saved|%s",
+                            "msgWrongPassword=Wrong!",
+                            "[Text]",
+                            "dlgPasswordCaption=Grown-ups",
+                            "dlgPasswordPrompt=Password?",
+                            "[ExitDlg]",
+                            "Title=Bye",
+                            "Description=See you|soon",
+                            "DescriptionNotKept=Some was lost"});
   graphic_.AssignPicture(PageSurface());
   graphic_.SetTitle("Dog");
   graphic_.SaveToFile(t.StdPath("catalog/dog.wbx"));
@@ -213,6 +245,7 @@ void TstKeeper::init() {
   WBIni().SetShowSaveDlg(false);
   WBIni().SetShowPrintDlg(false);
   fs::remove_all(save_);
+  fs::remove_all(state_dir_);
   fs::remove(pdf_);
   fs::remove_all(home_.filePath("config").toStdString());
   boxes_.clear();
@@ -231,7 +264,8 @@ void TstKeeper::cleanup() {
 std::unique_ptr<TPageKeeper> TstKeeper::NewKeeper() {
   auto keeper = std::make_unique<TPageKeeper>(painter_, state_);
   keeper->HideHint = [this] { ++hideHints_; };
-  keeper->PasswordBox = [](const std::string&, const std::string&) -> std::string {
+  keeper->PasswordBox = [](const std::string&, const std::string&,
+                           const std::string&) -> std::string {
     qFatal("unexpected password question");
   };
   return keeper;
@@ -270,6 +304,7 @@ void TstKeeper::numberedSaves() {
   // Saving leaves the flags and the stay-colored files alone.
   QVERIFY(state_.PaintChanged);
   QVERIFY(!fs::exists(Save("dog.gif")));
+  QVERIFY(!fs::exists(state_dir_));
   QCOMPARE(boxes_, QStringList());  // "ShowSaveDlg" off: nothing shown
 }
 
@@ -332,8 +367,9 @@ void TstKeeper::password() {
   SetPrintHook({});
   auto keeper = NewKeeper();
   QStringList asked;
-  keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt) {
-    asked << QString::fromStdString(caption + "|" + prompt);
+  keeper->PasswordBox = [&](const std::string& caption, const std::string& prompt,
+                            const std::string& notice) {
+    asked << QString::fromStdString(caption + "|" + prompt + "|" + notice);
     const QString a = asked.size() <= answers.size() ? answers[asked.size() - 1] : QString();
     return a == "#hash" ? value : a.toStdString();
   };
@@ -341,25 +377,45 @@ void TstKeeper::password() {
     keeper->PrintPicture();
   else
     keeper->SavePicture();
-  QCOMPARE(asked, QStringList(answers.size(), "Grown-ups|Password?"));
+  // Each answer after a wrong one is asked for with the notice.
+  QStringList expected(answers.size(), "Grown-ups|Password?|Wrong!");
+  if (!expected.isEmpty()) expected[0] = "Grown-ups|Password?|";
+  QCOMPARE(asked, expected);
   QCOMPARE(fs::exists(print ? pdf_ : Save("dog.001.gif")), done);
   QCOMPARE(boxes_, QStringList());  // giving up shows no message
 }
 
+void TstKeeper::passwordBoxHidesInput_data() {
+  QTest::addColumn<bool>("byEnter");  // else by a double-click on the OK button
+  QTest::newRow("Enter") << true;
+  QTest::newRow("double-click OK") << false;
+}
+
 void TstKeeper::passwordBoxHidesInput() {
+  QFETCH(bool, byEnter);
   std::string answer;
-  QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+  QTimer::singleShot(0, [byEnter] {
+    auto* box = qobject_cast<hue::TdlgPassword*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    QCOMPARE(box->windowTitle(), QString("Grown-ups"));
-    QCOMPARE(box->labelText(), QString("Password?"));
-    auto* edit = box->findChild<QLineEdit*>();
-    QVERIFY(edit);
-    QCOMPARE(edit->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(edit, "Secret");
-    box->accept();
+    QCOMPARE(box->windowTitle(), QString("Hueland"));
+    QCOMPARE(box->TitleArea->Text, std::string("Grown-ups"));
+    QCOMPARE(box->PromptArea->Text, std::string("Password?"));
+    QCOMPARE(box->NoticeArea->Text, std::string("Wrong!"));
+    QCOMPARE(box->Edit()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(box->Edit(), "Secret");
+    if (byEnter) {
+      QTest::keyClick(box->Edit(), Qt::Key_Return);
+    } else {
+      const hue::TRect r = box->DefaultSpot->BoundsRect();
+      const QPoint c =
+          box->ContentOrigin() + QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+      // As the platform sends a double-click: a click, then the double-click and its release.
+      QTest::mouseClick(box, Qt::LeftButton, {}, c);
+      QTest::mouseDClick(box, Qt::LeftButton, {}, c);
+      QTest::mouseRelease(box, Qt::LeftButton, {}, c);
+    }
   });
-  answer = ShowPasswordBox("Grown-ups", "Password?");
+  answer = ShowPasswordBox("Grown-ups", "Password?", "Wrong!");
   QCOMPARE(answer, std::string("Secret"));
 }
 
@@ -377,7 +433,7 @@ void TstKeeper::stayColored() {
   QFETCH(bool, afterTurn);
   QFETCH(bool, afterRestart);
   WBIni().SetStayColored(stay);
-  WriteFileAtomic(Save("cat.gif"), std::string("another page's coloring"));
+  WriteFileAtomic(Stay("cat.wbx.paint.png"), std::string("another page's coloring"));
   auto keeper = NewKeeper();
   FillLeft();
   keeper->SaveStayColored();  // turning to another page
@@ -389,7 +445,7 @@ void TstKeeper::stayColored() {
   QVERIFY(keeper->CloseQuery());
   QCOMPARE(boxes_, (QStringList{"close", "info|Bye|See you\r\nsoon|"}));
   QCOMPARE(WBIni().CurrentPicture(), std::string("dog.wbx"));
-  QCOMPARE(fs::exists(Save("cat.gif")), stay != 1);  // 1 cleans every entry's files
+  QCOMPARE(fs::exists(Stay("cat.wbx.paint.png")), stay != 1);  // 1 cleans every entry's files
 
   keeper = NewKeeper();  // starting again
   ShowPageAgain(*keeper);
@@ -398,22 +454,26 @@ void TstKeeper::stayColored() {
   state_.PaintChanged = true;  // the magic hand washed the page
   keeper->ClearStayColored();
   QVERIFY(!state_.PaintChanged);
-  QVERIFY(!fs::exists(Save("dog.gif")));
-  QVERIFY(!fs::exists(Save("dog.Mask.gif")));
+  QVERIFY(!fs::exists(Stay("dog.wbx.paint.png")));
+  QVERIFY(!fs::exists(Stay("dog.wbx.outline.png")));
+  QVERIFY(!fs::exists(save_));  // nothing of ours among the saved pictures
 }
 
 void TstKeeper::changedLayers_data() {
   QTest::addColumn<bool>("marker");
+  QTest::addColumn<bool>("undone");  // the marker line was taken back again
   QTest::addColumn<bool>("fill");
   QTest::addColumn<bool>("paintFile");
   QTest::addColumn<bool>("outlineFile");
-  QTest::newRow("marker and fill") << true << true << true << true;
-  QTest::newRow("fill only") << false << true << true << false;
-  QTest::newRow("nothing") << false << false << false << false;
+  QTest::newRow("marker and fill") << true << false << true << true << true;
+  QTest::newRow("marker undone: the lines are the page's") << true << true << true << true << false;
+  QTest::newRow("fill only") << false << false << true << true << false;
+  QTest::newRow("nothing") << false << false << false << false << false;
 }
 
 void TstKeeper::changedLayers() {
   QFETCH(bool, marker);
+  QFETCH(bool, undone);
   QFETCH(bool, fill);
   QFETCH(bool, paintFile);
   QFETCH(bool, outlineFile);
@@ -425,11 +485,12 @@ void TstKeeper::changedLayers() {
     painter_.ReapplyOutline();
     state_.PaintChanged = state_.OutlineChanged = true;
   }
+  if (undone) painter_.Undo();
   if (fill) FillLeft();
   keeper->SaveStayColored();
-  QCOMPARE(fs::exists(Save("dog.gif")), paintFile);
-  QCOMPARE(fs::exists(Save("dog.Mask.gif")), outlineFile);
-  if (!marker) return;
+  QCOMPARE(fs::exists(Stay("dog.wbx.paint.png")), paintFile);
+  QCOMPARE(fs::exists(Stay("dog.wbx.outline.png")), outlineFile);
+  if (!marker || undone) return;
   ShowPageAgain(*keeper);  // the outline comes back first, then the paint over it
   QCOMPARE(AsGrid(painter_.PaintLayer()), (TGrid{"#####", "rr#..", "rr#.."}));
   QVERIFY(!painter_.OutlineLayer().IsWhite(0, 0));
@@ -445,14 +506,14 @@ void TstKeeper::closeNoChangesNothing() {
   QFETCH(int, stay);
   WBIni().SetStayColored(stay);
   WBIni().SetCurrentPicture("cat.wbx");
-  WriteFileAtomic(Save("dog.gif"), std::string("old coloring"));
+  WriteFileAtomic(Stay("dog.wbx.paint.png"), std::string("old coloring"));
   closeYes_ = false;
   auto keeper = NewKeeper();
   FillLeft();
   QVERIFY(!keeper->CloseQuery());
   QCOMPARE(boxes_, QStringList{"close"});
   QCOMPARE(hideHints_, 1);
-  QCOMPARE(Head(Save("dog.gif"), 100), std::string("old coloring"));
+  QCOMPARE(Head(Stay("dog.wbx.paint.png"), 100), std::string("old coloring"));
   QCOMPARE(WBIni().CurrentPicture(), std::string("cat.wbx"));
 }
 
@@ -464,7 +525,7 @@ void TstKeeper::hostileEntries() {
   WriteFileAtomic(outside, std::string("not ours"));
   auto keeper = NewKeeper();
   for (int i = 0; i < 3; ++i) {
-    QCOMPARE(keeper->StayFileNames(i).first, fs::path());
+    QVERIFY(keeper->StayFileNames(i).IsEmpty());
     state_.PageIndex = i;
     FillLeft();
     state_.OutlineChanged = true;
@@ -476,12 +537,15 @@ void TstKeeper::hostileEntries() {
   QVERIFY(fs::exists(outside));
   QCOMPARE(Head(outside, 100), std::string("not ours"));
   QVERIFY(!fs::exists(save_));
+  QVERIFY(!fs::exists(Stay("")));
 }
 
 void TstKeeper::closeWithUnwritableSaveFolder() {
-  // The save folder is a file: the stay-colored files cannot be written, and the child must
-  // still be able to leave.
-  WriteFileAtomic(save_, std::string("a file, not a folder"));
+  // The stay-colored folder is a file: the stay-colored files cannot be written, the child is
+  // told kindly, can still leave, and the goodbye box does not promise what was lost. The rest
+  // of the state folder (the current page) stays writable.
+  fs::create_directories(state_dir_ / "hueland");
+  WriteFileAtomic(state_dir_ / "hueland" / "stay-colored", std::string("a file, not a folder"));
   WBIni().SetStayColored(2);
   QStringList reports;
   const auto old = TSafeApplication::SetReportHook(
@@ -490,11 +554,140 @@ void TstKeeper::closeWithUnwritableSaveFolder() {
   FillLeft();
   const bool closed = keeper->CloseQuery();
   TSafeApplication::SetReportHook(old);
-  fs::remove(save_);
   QVERIFY(closed);
-  QCOMPARE(reports.size(), 1);
+  QCOMPARE(reports, QStringList());
   QCOMPARE(WBIni().CurrentPicture(), std::string("dog.wbx"));
-  QCOMPARE(boxes_, (QStringList{"close", "info|Bye|See you\r\nsoon|"}));
+  QCOMPARE(boxes_.size(), 3);
+  QCOMPARE(boxes_[0], "close");
+  QVERIFY2(boxes_[1].startsWith("info|Oh dear|Not kept\r\n"), qPrintable(boxes_[1]));
+  QCOMPARE(boxes_[2], "info|Bye|Some was lost|");
+}
+
+void TstKeeper::stayColoredIsExact() {
+  // A page of more than 256 colours, dark ones among them (channels of 47 and less): every
+  // colour comes back exactly, none turns into line black.
+  WBIni().SetStayColored(2);
+  TSurface32 paper(24, 24);
+  paper.Fill(kWhite);
+  painter_.AssignPicture(paper, true);
+  TSurface32 colored(24, 24);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x)
+      colored.SetPixel(x, y, static_cast<TColor>(0x010101 + x + 47 * y + (x * y << 16)));
+  painter_.LoadBitmap(colored, false);
+  const TSurface32 before = painter_.PaintLayer();
+  state_.PaintChanged = true;
+  auto keeper = NewKeeper();
+  keeper->SaveStayColored();
+  painter_.AssignPicture(paper, true);
+  keeper->RestoreStayColored();
+  QVERIFY(painter_.PaintLayer() == before);
+  painter_.AssignPicture(PageSurface(), true);
+}
+
+void TstKeeper::stayFilesLiveApartFromSavedPictures() {
+  // The page "cat.001.wbx" and the picture "cat.001.gif" saved of the page "cat.wbx".
+  std::vector<std::string> catalog = {"cat.001.wbx"};
+  state_.CatalogList = &catalog;
+  WBIni().SetStayColored(2);
+  WriteFileAtomic(Save("cat.001.gif"), std::string("the child's saved picture"));
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SaveStayColored();
+  keeper->ClearStayColored();  // washing the page
+  QCOMPARE(Head(Save("cat.001.gif"), 100), std::string("the child's saved picture"));
+  state_.CatalogList = &catalog_;
+}
+
+void TstKeeper::longEntryNamesStayApart() {
+  // Two page names of 250 bytes that differ only at their end: derived names fit a file name
+  // and stay apart.
+  const std::string stem(240, 'p');
+  std::vector<std::string> catalog = {stem + "1.wbx", stem + "2.wbx"};
+  state_.CatalogList = &catalog;
+  WBIni().SetStayColored(2);
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SaveStayColored();
+  QVERIFY(!keeper->NotKept());
+  QVERIFY(fs::exists(keeper->StayFileNames(0).Paint));
+  QVERIFY(!fs::exists(keeper->StayFileNames(1).Paint));
+  QVERIFY(keeper->StayFileNames(0).Paint.filename().string().size() <= 255);
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kLeftRed);
+  state_.PageIndex = 1;
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kPage);
+  state_.CatalogList = &catalog_;
+}
+
+void TstKeeper::replacedPageSetsColoringAside() {
+  WBIni().SetStayColored(2);
+  auto keeper = NewKeeper();
+  ShowPageAgain(*keeper);  // the page as it is now
+  FillLeft();
+  keeper->SaveStayColored();
+  // The parent replaces the page file by another drawing.
+  TWBGraphic other;
+  TSurface32 wide(7, 3);
+  wide.Fill(kWhite);
+  other.AssignPicture(wide);
+  other.SetTitle("Another dog");
+  other.SaveToFile(graphic_.FileName());
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kPage);
+  QVERIFY(!fs::exists(Stay("dog.wbx.paint.png")));
+  QVERIFY(fs::exists(Stay("set-aside/1-dog.wbx.paint.png")));
+  graphic_.SaveToFile(graphic_.FileName());
+}
+
+void TstKeeper::oldGifFilesAreReadOnce() {
+  WBIni().SetStayColored(2);
+  FillLeft();
+  painter_.SaveToFile(Save("dog.gif"), false);  // as older versions kept it
+  auto keeper = NewKeeper();
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kLeftRed);
+  QVERIFY(fs::exists(Stay("dog.wbx.paint.png")));
+  // Washed clean: the old file is not read again.
+  keeper->ClearStayColored();
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kPage);
+  QVERIFY(fs::exists(Save("dog.gif")));  // never deleted: it may be a picture of the child's
+}
+
+void TstKeeper::fullStateFolderKeepsColoringInMemory() {
+  WriteFileAtomic(state_dir_ / "hueland", std::string("a file, not a folder"));
+  WBIni().SetStayColored(2);
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SaveStayColored();  // the page turn goes on
+  keeper->SaveStayColored();
+  QCOMPARE(boxes_.size(), 1);  // told once
+  QVERIFY(boxes_[0].startsWith("info|Oh dear|Not kept\r\n"));
+  QVERIFY(keeper->NotKept());
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kLeftRed);
+  // Washing cannot delete what was never written, and the colours do not come back.
+  keeper->ClearStayColored();
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), kPage);
+  QCOMPARE(boxes_.size(), 1);
+}
+
+void TstKeeper::unwritableSaveFolderSaysSoKindly() {
+  WriteFileAtomic(save_, std::string("a file, not a folder"));
+  QStringList reports;
+  const auto old = TSafeApplication::SetReportHook(
+      [&](const std::string& text) { reports << QString::fromStdString(text); });
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->SavePicture();
+  TSafeApplication::SetReportHook(old);
+  fs::remove(save_);
+  QCOMPARE(reports, QStringList());
+  QCOMPARE(boxes_.size(), 1);
+  QVERIFY2(boxes_[0].startsWith("info|Oh dear|Not saved\r\n"), qPrintable(boxes_[0]));
 }
 
 void TstKeeper::printToPdf_data() {

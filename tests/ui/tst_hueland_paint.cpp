@@ -9,6 +9,8 @@
 #include "PaintTestFolder.h"
 #include "SafeTestMain.h"
 #include "imaging/ErrorReport.h"
+#include "imaging/FileIO.h"
+#include "pages/FileLock.h"
 #include "pages/ScreenMode.h"
 #include "ui/PaintBlobs.h"
 #include "ui/PainterWidget.h"
@@ -33,6 +35,14 @@ class TstPaint : public QObject {
   void unreadablePage_data();
   void unreadablePage();
   void emptyCatalogDoesNothing();
+  void runOfMissingPagesIsOneTurn();
+  void missingCatalogFolderChangesNothing();
+  void catalogOnDiskWins();
+  void unwritableCatalogGivesNoTechnicalBox();
+  void brokenPageSaysWhich_data();
+  void brokenPageSaysWhich();
+  void emptyCatalogSaysSo_data();
+  void emptyCatalogSaysSo();
   void zoomAndScrollBox_data();
   void zoomAndScrollBox();
   void undo();
@@ -194,22 +204,24 @@ void TstPaint::unreadablePage_data() {
 }
 
 void TstPaint::unreadablePage() {
-  // The page file is there but is no page: its error is shown once by the entry point that met
-  // it, and the window is ready, with its tool, and goes on.
+  // The page file is there but is no page: the child is told in one themed box which page it
+  // is, the next good page is shown, and the window is ready, with its tool, and goes on. No
+  // technical box is shown.
   QFETCH(bool, remembered);
   std::ofstream(folder_->CatalogFolder() + "b.wbx", std::ios::binary) << "not a page";
   if (remembered) WBIni().SetCurrentPicture("b.wbx");
-  // Errors by message key and any other error: each is shown once, whichever way.
   std::vector<std::string> reports;
   const auto record = [&](const std::string& text) { reports.push_back(text); };
   const auto old = TSafeApplication::SetReportHook(record);
   const auto oldShow = SetShowErrorHook(record);
+  TBoxAnswerer boxes;
   auto w = folder_->StartWindow();
   if (!remembered) QTest::keyClick(w.get(), Qt::Key_PageDown);
-  QCOMPARE(reports.size(), size_t(1));
-  QVERIFY(!reports[0].empty());
-  QCOMPARE(w->PageIndex(), 1);
-  QVERIFY(w->ScrollBox().isHidden());
+  QCOMPARE(reports, std::vector<std::string>());
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QCOMPARE(w->PageIndex(), 2);
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QVERIFY(!w->ScrollBox().isHidden());
   QCOMPARE(w->Painter().PaintMode(), pmFill);
   QVERIFY(w->HotSpots().ById(pcFill)->Active);
   // Ready: a new colour is heard, and the next page is shown.
@@ -217,11 +229,11 @@ void TstPaint::unreadablePage() {
   QTest::keyClick(w.get(), Qt::Key_Period);
   QCOMPARE(w->Sounds().PlayCount(TSoundEffect::GetPaint), paints + 1);
   QTest::keyClick(w.get(), Qt::Key_PageDown);
-  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QCOMPARE(w->Graphic().Title(), std::string("Title a"));
   QVERIFY(!w->ScrollBox().isHidden());
   TSafeApplication::SetReportHook(old);
   SetShowErrorHook(oldShow);
-  QCOMPARE(reports.size(), size_t(1));
+  QCOMPARE(reports, std::vector<std::string>());
 }
 
 void TstPaint::emptyCatalogDoesNothing() {
@@ -242,6 +254,168 @@ void TstPaint::emptyCatalogDoesNothing() {
   QCOMPARE(w->Sounds().PlayCount(TSoundEffect::PageTurn), turns);
   QCOMPARE(boxes.Boxes.size(), size_t(1));
   QCOMPARE(w->PageIndex(), -1);
+}
+
+void TstPaint::runOfMissingPagesIsOneTurn() {
+  // Each missing page used to start the next turn from inside its own message: a long run of
+  // them nested one box and one turn per page.
+  std::vector<std::string> entries = {"a.wbx"};
+  for (int i = 0; i < 300; ++i)
+    entries.push_back("gone" + std::to_string(i) + ".wbx");
+  entries.push_back("c.wbx");
+  folder_->Catalog(entries);
+  auto w = folder_->StartWindow();
+  TBoxAnswerer boxes;
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QVERIFY(boxes.Boxes[0].Prompt.starts_with("Pages gone0.wbx, gone1.wbx"));
+  QVERIFY(boxes.Boxes[0].Prompt.ends_with("(+294) are gone"));
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QCOMPARE(w->CatalogList(), (std::vector<std::string>{"a.wbx", "c.wbx"}));
+  QCOMPARE(folder_->StoredCatalog(), (std::vector<std::string>{"a.wbx", "c.wbx"}));
+}
+
+void TstPaint::missingCatalogFolderChangesNothing() {
+  const QString catalog = QString::fromStdString(folder_->CatalogFolder());
+  const QString moved = catalog.chopped(1) + "-moved";
+  QVERIFY(QDir().rename(catalog, moved));
+  TBoxAnswerer boxes;
+  auto w = folder_->StartWindow();
+  // One clear message, no page, and the stored catalog as it was.
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QCOMPARE(boxes.Boxes[0].Prompt.substr(0, 11), std::string("No folder\r\n"));
+  QVERIFY(w->ScrollBox().isHidden());
+  const std::vector<std::string> all = {"a.wbx", "b.wbx", "c.wbx"};
+  QCOMPARE(w->CatalogList(), all);
+  QCOMPARE(folder_->StoredCatalog(), all);
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(boxes.Boxes.size(), size_t(2));
+  QCOMPARE(folder_->StoredCatalog(), all);
+  // The folder comes back: the book is whole again.
+  QVERIFY(QDir().rename(moved, catalog));
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(boxes.Boxes.size(), size_t(2));
+  QVERIFY(!w->ScrollBox().isHidden());
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+}
+
+void TstPaint::catalogOnDiskWins() {
+  auto w = folder_->StartWindow();
+  // Meanwhile the parent adds a page and a hand-written line, and a page file goes.
+  folder_->Page("d.wbx", "Title d");
+  folder_->Catalog({"a.wbx", "b.wbx", "c.wbx", "d.wbx", "sub/e.wbx"});
+  QVERIFY(QFile::remove(QString::fromStdString(folder_->CatalogFolder()) + "b.wbx"));
+  TBoxAnswerer boxes;
+  QTest::keyClick(w.get(), Qt::Key_PageDown);
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QCOMPARE(folder_->StoredCatalog(), (std::vector<std::string>{"a.wbx", "c.wbx", "d.wbx"}));
+  QVERIFY(WBIni().CatalogFile().ReadText().Find("Catalog", "sub/e.wbx").has_value());
+}
+
+void TstPaint::unwritableCatalogGivesNoTechnicalBox() {
+  // The catalog's lock cannot be made (as with a read-only program folder): the missing page is
+  // still reported in the friendly way, once, and the rest of the book goes on.
+  const std::filesystem::path lock = TFileLock::LockFileOf(WBIni().CatalogFile().FileName());
+  std::filesystem::remove(lock);
+  std::filesystem::create_directories(lock);
+  QVERIFY(QFile::remove(QString::fromStdString(folder_->CatalogFolder()) + "b.wbx"));
+  std::vector<std::string> shown;
+  const auto previous = SetShowErrorHook([&](const std::string& t) { shown.push_back(t); });
+  TBoxAnswerer boxes;
+  WBIni().SetCurrentPicture("b.wbx");
+  auto w = folder_->StartWindow();
+  SetShowErrorHook(previous);
+  std::filesystem::remove(lock);
+  QCOMPARE(shown, std::vector<std::string>());
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  QCOMPARE(boxes.Boxes[0].Prompt, std::string("Page b.wbx is gone"));
+  QCOMPARE(w->Graphic().Title(), std::string("Title c"));
+  QCOMPARE(folder_->StoredCatalog(), (std::vector<std::string>{"a.wbx", "b.wbx", "c.wbx"}));
+}
+
+void TstPaint::brokenPageSaysWhich_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("picture cut off, Page Down") << "cut" << int(Qt::Key_PageDown) << "Title b"
+                                              << "Title c";
+  QTest::newRow("picture cut off, Page Up") << "cut" << int(Qt::Key_PageUp) << "Title b"
+                                            << "Title a";
+  QTest::newRow("not a page at all") << "junk" << int(Qt::Key_PageDown) << "b.wbx"
+                                     << "Title c";
+  QTest::newRow("picture too large for a page") << "huge" << int(Qt::Key_PageDown) << "Title b"
+                                                << "Title c";
+}
+
+void TstPaint::brokenPageSaysWhich() {
+  QFETCH(QString, damage);
+  QFETCH(int, key);
+  QFETCH(QString, named);
+  QFETCH(QString, shown);
+  const std::string file = folder_->CatalogFolder() + "b.wbx";
+  if (damage == "cut") {
+    const auto bytes = ReadFileBytes(file, kMaxPageFileBytes);
+    WriteFileAtomic(file, bytes.data(), bytes.size() - 12);
+  } else if (damage == "junk") {
+    WriteFileAtomic(file, std::string("this is no coloring page at all"));
+  } else {
+    TWBGraphic g;
+    TGifPicture huge;
+    huge.Width = 9000;
+    huge.Height = 2;
+    huge.Palette = {0, 0xFFFFFF};
+    huge.Indices.assign(18000, 1);
+    g.AssignPicture(huge);
+    g.SetTitle("Title b");
+    g.SaveToFile(file);
+  }
+  WBIni().SetCurrentPicture(key == Qt::Key_PageDown ? "a.wbx" : "c.wbx");
+  auto w = folder_->StartWindow();
+  std::vector<std::string> technical;
+  const auto previous = SetShowErrorHook([&](const std::string& t) { technical.push_back(t); });
+  TBoxAnswerer boxes;
+  QTest::keyClick(w.get(), Qt::Key(key));
+  SetShowErrorHook(previous);
+  QCOMPARE(technical, std::vector<std::string>());
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  const std::string prompt = boxes.Boxes[0].Prompt;
+  QVERIFY2(prompt.starts_with("Torn\r\n" + named.toStdString() + "\r\n"), prompt.c_str());
+  QVERIFY2(prompt.find("b.wbx") != std::string::npos, prompt.c_str());  // the detail names it
+  QCOMPARE(w->Graphic().Title(), shown.toStdString());
+  QVERIFY(!w->ScrollBox().isHidden());
+  // A damaged page stays in the catalog for the parent to mend.
+  QCOMPARE(folder_->StoredCatalog(), (std::vector<std::string>{"a.wbx", "b.wbx", "c.wbx"}));
+}
+
+void TstPaint::emptyCatalogSaysSo_data() {
+  QTest::addColumn<bool>("tooLarge");
+  QTest::newRow("empty") << false;
+  QTest::newRow("catalog file too large") << true;
+}
+
+void TstPaint::emptyCatalogSaysSo() {
+  QFETCH(bool, tooLarge);
+  folder_->Catalog({});
+  if (tooLarge) {
+    std::string text = "[Catalog]\r\na.wbx=\r\n";
+    text.resize(kMaxSettingsFileBytes + 100, ';');
+    WriteFileAtomic(WBIni().CatalogFile().FileName(), text);
+  }
+  TBoxAnswerer boxes;
+  auto w = folder_->StartWindow();
+  QCOMPARE(boxes.Boxes.size(), size_t(1));
+  if (tooLarge)
+    QVERIFY2(boxes.Boxes[0].Prompt.starts_with("No pages\r\n\"") &&
+                 boxes.Boxes[0].Prompt.find("too large") != std::string::npos,
+             boxes.Boxes[0].Prompt.c_str());
+  else
+    QCOMPARE(boxes.Boxes[0].Prompt, std::string("No pages"));
+  QVERIFY(w->ScrollBox().isHidden());
+  // The page information says there is no page; saving does nothing.
+  QTest::keyClick(w.get(), Qt::Key_F2);
+  QCOMPARE(boxes.Boxes.size(), size_t(2));
+  QCOMPARE(boxes.Boxes[1].Prompt, std::string("No page"));
 }
 
 void TstPaint::zoomAndScrollBox_data() {

@@ -171,7 +171,7 @@ void TstPaintKeys::keyTable() {
   QFETCH(QString, changes);
   auto w = folder_->StartWindow();
   int asked = 0;
-  w->Keeper().PasswordBox = [&](const std::string&, const std::string&) {
+  w->Keeper().PasswordBox = [&](const std::string&, const std::string&, const std::string&) {
     ++asked;
     return std::string();  // Cancel: nothing is printed
   };

@@ -80,7 +80,7 @@ QString WaitForWindow(QProcess& hueland, const QString& display) {
   t.start();
   while (found.isEmpty() && t.elapsed() < kTimeoutMs && hueland.state() == QProcess::Running) {
     QTest::qWait(200);
-    found = FindWindow(display, "Wobin Coloring Book");
+    found = FindWindow(display, "Hueland");
   }
   return found;
 }

@@ -73,6 +73,7 @@ char* toString(const TRect& r) {
 }  // namespace hue
 
 Q_DECLARE_METATYPE(TRect)
+Q_DECLARE_METATYPE(std::vector<TRect>)
 Q_DECLARE_METATYPE(std::vector<TAction>)
 
 class TstGfxTracker : public QObject {
@@ -89,6 +90,8 @@ class TstGfxTracker : public QObject {
   void hotKeys();
   void hintPosition_data();
   void hintPosition();
+  void placeHint_data();
+  void placeHint();
   void tooltipFollowsHoveredElement();
   void stateChangesRepaintOnlyTheElement();
   void textAreaLinks();
@@ -253,6 +256,41 @@ void TstGfxTracker::hintPosition() {
   QFETCH(TRect, element);
   QFETCH(QPoint, expected);
   const TPoint p = HintPosition(element, 60, 20, 400);
+  QCOMPARE(QPoint(p.X, p.Y), expected);
+}
+
+void TstGfxTracker::placeHint_data() {
+  QTest::addColumn<TRect>("element");
+  QTest::addColumn<std::vector<TRect>>("others");
+  QTest::addColumn<QPoint>("expected");
+  // Window 400 x 400, tooltip 60 x 20, element 40 x 40.
+  const TRect upper{100, 50, 140, 90}, lower{100, 300, 140, 340};
+  QTest::newRow("free: the usual place below") << upper << std::vector<TRect>{} << QPoint(90, 92);
+  QTest::newRow("element below: above instead")
+      << upper << std::vector<TRect>{{100, 95, 140, 135}} << QPoint(90, 26);
+  QTest::newRow("above and below taken: to the right")
+      << upper << std::vector<TRect>{{80, 95, 160, 135}, {80, 0, 160, 48}} << QPoint(144, 60);
+  QTest::newRow("all but the left taken")
+      << upper << std::vector<TRect>{{80, 95, 160, 135}, {80, 0, 160, 48}, {141, 40, 260, 100}}
+      << QPoint(36, 60);
+  QTest::newRow("lower half: the usual place above")
+      << lower << std::vector<TRect>{lower} << QPoint(90, 276);
+  QTest::newRow("at the top edge: kept inside")
+      << TRect{0, 0, 20, 10} << std::vector<TRect>{{0, 12, 100, 40}} << QPoint(24, 0);
+  QTest::newRow("everywhere covered: the least covered place")
+      << upper
+      << std::vector<TRect>{{90, 92, 150, 112},
+                            {90, 26, 150, 46},
+                            {144, 60, 204, 80},
+                            {36, 60, 60, 80}}
+      << QPoint(36, 60);
+}
+
+void TstGfxTracker::placeHint() {
+  QFETCH(TRect, element);
+  QFETCH(std::vector<TRect>, others);
+  QFETCH(QPoint, expected);
+  const TPoint p = PlaceHint(element, 60, 20, {400, 400}, others);
   QCOMPARE(QPoint(p.X, p.Y), expected);
 }
 

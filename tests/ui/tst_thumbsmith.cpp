@@ -44,7 +44,7 @@ class TstThumbsmith : public QObject {
   void goMakesWhatIsSelectedAndRereadsTheList();
   void goUsesTheBoxOfTheNumberBoxes();
   void goWithNothingSelectedOnlyRereadsTheList();
-  void goStopsAtAnUnreadablePicture();
+  void goSkipsAnUnreadablePicture();
   void closingDuringGoStopsTheRun();
 
  private:
@@ -120,7 +120,7 @@ void TstThumbsmith::cleanup() {
 
 void TstThumbsmith::controlsStartAsTheyShould() {
   TfrmGallery form({}, pictures_);
-  QCOMPARE(form.windowTitle(), QString("Gallery Helper"));
+  QCOMPARE(form.windowTitle(), QString("Thumbsmith"));
   QVERIFY(Find<QComboBox>(form, "cboDir")->isEditable());
   QVERIFY(Find<QCheckBox>(form, "chkMakeThumbs")->isChecked());
   QCOMPARE(Find<QCheckBox>(form, "chkMakeThumbs")->text(), QString("Make thumbnails"));
@@ -239,9 +239,10 @@ void TstThumbsmith::goMakesWhatIsSelectedAndRereadsTheList() {
   QVERIFY(!fs::exists(gal / "cat.tn.gif"));
   QVERIFY(!fs::exists(gal / "cat.html"));
   QCOMPARE(FileList(form),
-           (QStringList{"Bird.GIF", "Bird.tn.gif", "cat.gif", "dog.gif", "dog.tn.gif"}));
+           (QStringList{"Bird.GIF", "cat.gif", "dog.gif"}));  // own thumbnails hidden
   QCOMPARE(Selected(form), (QStringList{"Bird.GIF", "dog.gif"}));
-  QCOMPARE(Find<QLabel>(form, "lblStatus")->text(), QString("Done: 4 files written"));
+  QCOMPARE(Find<QLabel>(form, "lblStatus")->text(),
+           QString("Done: 2 thumbnails written, 2 HTML files made"));
   QVERIFY(Find<QPushButton>(form, "btnGO")->isEnabled());
   QVERIFY(!form.Running());
   const TGifPicture bird = ReadGifFile(gal / "Bird.tn.gif");
@@ -278,21 +279,22 @@ void TstThumbsmith::goWithNothingSelectedOnlyRereadsTheList() {
   QVERIFY(errors_.empty());
 }
 
-void TstThumbsmith::goStopsAtAnUnreadablePicture() {
+void TstThumbsmith::goSkipsAnUnreadablePicture() {
   const fs::path gal = root_ / "gal";
   WriteGif(gal / "a.gif", 30, 20);
   Touch(gal / "b.gif", "GIF89a, and then nothing");
   WriteGif(gal / "c.gif", 30, 20);
   TfrmGallery form({gal.string()}, pictures_);
-  Find<QCheckBox>(form, "chkMakeHTML")->setChecked(true);
   Select(form, {"a.gif", "b.gif", "c.gif"});
   ClickGO(form);
-  QCOMPARE(errors_.size(), size_t(1));
-  QVERIFY2(errors_[0].find((gal / "b.gif").string()) != std::string::npos, errors_[0].c_str());
+  QVERIFY(errors_.empty());
   QVERIFY(fs::exists(gal / "a.tn.gif"));
-  QVERIFY(!fs::exists(gal / "c.tn.gif"));
-  QVERIFY(!fs::exists(gal / "a.html"));
-  QVERIFY(FileList(form).contains("a.tn.gif"));
+  QVERIFY(fs::exists(gal / "c.tn.gif"));
+  QVERIFY(!fs::exists(gal / "b.tn.gif"));
+  QLabel* status = Find<QLabel>(form, "lblStatus");
+  QCOMPARE(status->text(),
+           QString("Done: 2 thumbnails written, 1 picture could not be read: b.gif"));
+  QVERIFY(status->toolTip().contains(QString::fromStdString((gal / "b.gif").string())));
   QVERIFY(!Find<QProgressBar>(form, "prgGO")->isVisibleTo(&form));
   QVERIFY(Find<QPushButton>(form, "btnGO")->isEnabled());
 }

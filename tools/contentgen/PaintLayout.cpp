@@ -6,15 +6,16 @@ namespace hue::content {
 
 namespace {
 
-constexpr double kColumn = 150;  // width of the side columns
-constexpr double kTop = 72;      // height of the title bar
-constexpr double kTray = 604;    // top of the palette tray
-constexpr double kTile = 64;     // a command button's picture
+constexpr double kColumn = 150;      // width of the side columns
+constexpr double kTop = 72;          // height of the title bar
+constexpr double kTrayHeight = 164;  // the palette tray along the bottom
+constexpr double kTile = 64;         // a command button's picture
 
 }  // namespace
 
-TPaintLayout MakePaintLayout(double wd) {
+TPaintLayout MakePaintLayout(double wd, double hd) {
   TPaintLayout l;
+  const double kTray = hd - kTrayHeight;  // top of the palette tray
   const double right = wd - kColumn;
   auto add = [&l](const char* suffix, EPicto picto, QRectF r, char key = 0) {
     l.buttons.push_back({suffix, picto, r, key});
@@ -49,10 +50,10 @@ TPaintLayout MakePaintLayout(double wd) {
   }
 
   l.leftPanel = QRectF(4, 76, kColumn - 8, 276);
-  l.sizePanel = QRectF(4, 356, kColumn - 8, 244);
+  l.sizePanel = QRectF(4, 356, kColumn - 8, kTray - 360);
   l.rightPanel = QRectF(right + 4, 76, kColumn - 8, 276);
-  l.mixPanel = QRectF(right + 4, 356, kColumn - 8, 244);
-  l.trayPanel = QRectF(4, kTray + 4, wd - 8, 768 - kTray - 8);
+  l.mixPanel = QRectF(right + 4, 356, kColumn - 8, kTray - 360);
+  l.trayPanel = QRectF(4, kTray + 4, wd - 8, kTrayHeight - 8);
   l.titleBanner = QRectF(kColumn + 80, 6, wd - 2 * kColumn - 160, 62);
   l.board = QRectF(kColumn + 2, kTop, wd - 2 * kColumn - 4, kTray - kTop - 2);
   l.page = QRectF(kColumn + 8, kTop + 6, wd - 2 * kColumn - 16, kTray - kTop - 14);

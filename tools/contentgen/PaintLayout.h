@@ -28,7 +28,7 @@ struct TPaintLayout {
   std::vector<QRectF> mixerBlobs;
 };
 
-// The layout for a screen designWidth units wide and 768 high.
-TPaintLayout MakePaintLayout(double designWidth);
+// The layout for a screen designWidth units wide and designHeight (at least 768) high.
+TPaintLayout MakePaintLayout(double designWidth, double designHeight);
 
 }  // namespace hue::content

@@ -34,6 +34,8 @@ void WriteVariant(const TOutput& out, const TVariant& v, QImage* look) {
   *look = WritePaintWindow(out, v, ini);
   WriteInfoDialog(out, v, ini);
   WriteCloseDialog(out, v, ini);
+  WritePasswordDialog(out, v, ini);
+  WriteHelpDialog(out, v, ini);
   out.Text(ThemeFolder(v.name) + "/theme.ini", ini.Text());
 }
 

@@ -116,4 +116,36 @@ void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
                 win.Look([&out](const std::string& n) { return out.SampleText(n); }));
 }
 
+void WritePasswordDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
+  const double w = 600, h = 400;
+  TThemeWindow win(out, v, ini, "dlgPassword", DialogBackground(v, w, h, ink::kPurple));
+  const QRectF ok(w / 2 - 220, h - 112, 200, 78), cancel(w / 2 + 20, h - 112, 200, 78);
+  win.HotSpot("BtnOK", v.Rect(ok), PillArt(EPicto::Check), 0);
+  win.HotSpot("BtnCancel", v.Rect(cancel), PillArt(EPicto::Cross), 0);
+  win.TextArea("Title", v.Rect(36, 28, w - 72, 46), {v.Scale() * 32, true, ink::kText, 'C'});
+  win.TextArea("Prompt", v.Rect(40, 80, w - 80, 36), {v.Scale() * 22, false, ink::kOutline, 'C'});
+  // The typed password (hidden characters) on a white field, and under it what went wrong.
+  win.Element("dlgPasswordEdit", v.Rect(90, 124, w - 180, 56));
+  win.TextArea("Notice", v.Rect(40, 188, w - 80, 34), {v.Scale() * 22, true, ink::kRed, 'C'});
+  win.TextArea("OK", PillLabel(v, ok, 30), {v.Scale() * 30, true, ink::kOutline, 'C'});
+  win.TextArea("Cancel", PillLabel(v, cancel, 30), {v.Scale() * 30, true, ink::kOutline, 'C'});
+  win.DragArea(v.Rect(0, 0, w, 30));
+  if (out.PreviewsOn())
+    out.Preview("look_dlgPassword_" + v.name,
+                win.Look([&out](const std::string& n) { return out.SampleText(n); }));
+}
+
+void WriteHelpDialog(const TOutput& out, const TVariant& v, TIniWriter& ini) {
+  const double w = 760, h = 560;
+  TThemeWindow win(out, v, ini, "dlgHelp", DialogBackground(v, w, h, ink::kBlue));
+  const QRectF pill(w / 2 - 95, h - 100, 190, 70);
+  win.HotSpot("BtnOK", v.Rect(pill), PillArt(EPicto::Check), 'O');
+  win.TextArea("Title", v.Rect(36, 26, w - 72, 46), {v.Scale() * 32, true, ink::kText, 'C'});
+  // The tools' own pictures with their hints, in two columns, with the text font of "Tools".
+  win.TextArea("Tools", v.Rect(40, 80, w - 80, h - 190),
+               {v.Scale() * 19, true, ink::kOutline, 'L'});
+  win.TextArea("OK", PillLabel(v, pill, 30), {v.Scale() * 30, true, ink::kOutline, 'C'});
+  win.DragArea(v.Rect(0, 0, w, 30));
+}
+
 }  // namespace hue::content

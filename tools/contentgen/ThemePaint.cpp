@@ -41,8 +41,9 @@ QImage PaintBackground(const TVariant& v, const TPaintLayout& l) {
   Smooth(p);
   p.scale(v.Scale(), v.Scale());
   const double wd = v.DesignWidth();
-  DrawSky(p, QRectF(0, 0, wd, 768));
-  DrawHills(p, QRectF(0, 520, wd, 248));
+  const double hd = v.DesignHeight();
+  DrawSky(p, QRectF(0, 0, wd, hd));
+  DrawHills(p, QRectF(0, hd - 248, wd, 248));
   DrawCloud(p, 70, 34, 90);
   DrawCloud(p, wd - 60, 40, 70);
   DrawSun(p, 40, 34, 18);
@@ -93,7 +94,7 @@ QRect WriteBlobs(const TOutput& out, const TVariant& v, TThemeWindow& w, const s
 }  // namespace
 
 QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini) {
-  const TPaintLayout l = MakePaintLayout(v.DesignWidth());
+  const TPaintLayout l = MakePaintLayout(v.DesignWidth(), v.DesignHeight());
   TThemeWindow w(out, v, ini, "frmPaint", PaintBackground(v, l));
   for (const TPaintButton& b : l.buttons)
     w.HotSpot(b.suffix, v.Rect(b.rect),

@@ -15,6 +15,8 @@ QImage WritePaintWindow(const TOutput& out, const TVariant& v, TIniWriter& ini);
 void WriteSplashWindow(const TOutput& out, const TVariant& v, TIniWriter& ini);
 void WriteInfoDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
 void WriteCloseDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
+void WritePasswordDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
+void WriteHelpDialog(const TOutput& out, const TVariant& v, TIniWriter& ini);
 
 // Cursor pictures and pointer files into folder; the cursor sections go to every variant's ini.
 void WriteCursors(const TOutput& out, const std::string& folder);

@@ -1,7 +1,8 @@
 // One resolution variant of the theme and the mapping from design units to its pixels.
 //
-// Every window is laid out in design units on a screen 768 units high; a variant of H pixels
-// scales them by H / 768 (never more than W / 1024), and a wider screen gets a wider design.
+// Every window is laid out in design units on a screen at least 768 units high; a variant of H
+// pixels scales them by H / 768 (never more than W / 1024, a little less on short screens so a
+// whole page fits), and a wider or taller screen gets a wider or taller design.
 #pragma once
 
 #include <QRect>
@@ -19,6 +20,8 @@ struct TVariant {
   double Scale() const;
   // Width of the screen in design units (at least 1024).
   double DesignWidth() const { return width / Scale(); }
+  // Height of the screen in design units (at least 768).
+  double DesignHeight() const { return height / Scale(); }
   int Px(double units) const;
   // A design rectangle in pixels, its edges rounded (so neighbours never overlap).
   QRect Rect(double x, double y, double w, double h) const;

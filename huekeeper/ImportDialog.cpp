@@ -1,0 +1,100 @@
+#include "huekeeper/ImportDialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "huekeeper/DialogSeam.h"
+#include "huekeeper/SvgImport.h"
+#include "imaging/ErrorReport.h"
+#include "imaging/ImportPicture.h"
+#include "imaging/PictureFit.h"
+#include "ui/PlatformQt.h"
+
+namespace hue {
+namespace {
+
+constexpr int kPreviewSide = 220;
+
+QImage PreviewImage(const TSurface32& s) {
+  const QImage view(reinterpret_cast<const uchar*>(s.Bits()), s.Width(), s.Height(),
+                    s.BytesPerLine(), QImage::Format_RGB32);
+  return view.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+QString ImportFilter() {
+  return "All (*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.svg;*.emf;*.wmf)|"
+         "*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.svg;*.emf;*.wmf|GIF Image (*.gif)|*.gif|"
+         "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+         "Portable Network Graphics (*.png)|*.png|Icons (*.ico)|*.ico|"
+         "SVG Drawings (*.svg)|*.svg|Enhanced Metafiles (*.emf)|*.emf";
+}
+
+TImportFileDialog::TImportFileDialog(QWidget* parent, const QString& folder, TPageArea area)
+    : QFileDialog(parent, "Import Graphic File", folder), area_(area) {
+  setObjectName("dlgImport");
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptOpen);
+  setFileMode(QFileDialog::ExistingFile);
+  setNameFilters(QtNameFilters(ImportFilter()));
+
+  auto* side = new QWidget(this);
+  auto* column = new QVBoxLayout(side);
+  lblPreview = new QLabel(side);
+  lblPreview->setObjectName("lblPreview");
+  lblPreview->setFixedSize(kPreviewSide + 8, kPreviewSide + 8);
+  lblPreview->setAlignment(Qt::AlignCenter);
+  lblPreview->setFrameShape(QFrame::StyledPanel);
+  lblSize = new QLabel(side);
+  lblSize->setObjectName("lblSize");
+  lblSize->setWordWrap(true);
+  chkFit = new QCheckBox(QString("Fit to the page area of the current theme (%1 x %2)")
+                             .arg(area.Width)
+                             .arg(area.Height),
+                         side);
+  chkFit->setObjectName("chkFit");
+  chkFit->setEnabled(area.Width > 0 && area.Height > 0);
+  column->addWidget(lblPreview);
+  column->addWidget(lblSize);
+  column->addWidget(chkFit);
+  column->addStretch();
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
+  connect(this, &QFileDialog::currentChanged, this, &TImportFileDialog::ShowPreview);
+  // A name typed or chosen in the name box shows too, before the folder's list has loaded.
+  if (auto* name = findChild<QLineEdit*>("fileNameEdit"))
+    connect(name, &QLineEdit::textChanged, this, [this](const QString& text) {
+      const QString file = QDir::isAbsolutePath(text) ? text : directory().filePath(text);
+      if (QFileInfo(file).isFile() && file != shown_) ShowPreview(file);
+    });
+}
+
+bool TImportFileDialog::FitToPageArea() const {
+  return chkFit->isEnabled() && chkFit->isChecked();
+}
+
+void TImportFileDialog::ShowPreview(const QString& fileName) {
+  shown_ = fileName;
+  lblPreview->clear();
+  lblSize->clear();
+  if (!QFileInfo(fileName).isFile()) return;
+  try {
+    const TSurface32 picture = LoadAnyImportPicture(fileName.toStdString(), area_);
+    lblPreview->setPixmap(QPixmap::fromImage(PreviewImage(picture)));
+    lblSize->setText(QString("%1 x %2 pixels").arg(picture.Width()).arg(picture.Height()));
+    chkFit->setChecked(ExceedsArea(picture.Width(), picture.Height(), area_.Width, area_.Height));
+  } catch (const EHueError& e) {
+    lblSize->setText(QString::fromStdString(e.what()));
+  } catch (const std::bad_alloc&) {
+    lblSize->setText("The picture is too large.");
+  }
+}
+
+}  // namespace hue

@@ -1,0 +1,121 @@
+#include "huekeeper/SvgImport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <cstring>
+
+#include "imaging/ErrorReport.h"
+#include "imaging/ImportPicture.h"
+#include "imaging/PictureFit.h"
+
+namespace hue {
+namespace {
+
+// A reference that stays inside the document: "#id" or embedded "data:".
+bool InsideReference(QStringView ref) {
+  const QStringView r = ref.trimmed();
+  return r.isEmpty() || r.startsWith(u'#') || r.startsWith(u"data:", Qt::CaseInsensitive);
+}
+
+// Every url(...) in a text must point inside the document.
+bool UrlsInside(QStringView text) {
+  for (qsizetype at = text.indexOf(u"url(", 0, Qt::CaseInsensitive); at >= 0;
+       at = text.indexOf(u"url(", at + 4, Qt::CaseInsensitive)) {
+    QStringView rest = text.mid(at + 4).trimmed();
+    if (rest.startsWith(u'\'') || rest.startsWith(u'"')) rest = rest.mid(1);
+    if (!InsideReference(rest.left(rest.indexOf(u')')))) return false;
+  }
+  return !text.contains(u"@import", Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString SvgRefusal(const QByteArray& svg) {
+  QXmlStreamReader xml(svg);
+  int depth = 0, elements = 0;
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::DTD:
+        return "it declares a document type (entities are not allowed)";
+      case QXmlStreamReader::EntityReference:
+        return "it uses entities";
+      case QXmlStreamReader::StartElement:
+        if (++depth > kMaxSvgDepth) return "its elements are nested too deeply";
+        if (++elements > kMaxSvgElements) return "it has too many elements";
+        for (const QXmlStreamAttribute& a : xml.attributes()) {
+          if (a.name() == u"href" && !InsideReference(a.value()))
+            return "it refers to another file or address (" + a.value().toString().left(80) + ")";
+          if (!UrlsInside(a.value())) return "it refers to another file or address";
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      case QXmlStreamReader::Characters:
+        if (!UrlsInside(xml.text())) return "its style refers to another file or address";
+        break;
+      case QXmlStreamReader::ProcessingInstruction:
+        if (xml.processingInstructionTarget() == u"xml-stylesheet")
+          return "it refers to a style sheet file";
+        break;
+      default:
+        break;
+    }
+  }
+  if (xml.hasError()) return "it is not a well-formed drawing (" + xml.errorString() + ")";
+  if (elements == 0) return "it holds no drawing";
+  return {};
+}
+
+TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea area) {
+  const auto fail = [&](const QString& why) {
+    throw EHueError("The drawing \"" + name + "\" cannot be imported: " + why.toStdString() + ".");
+  };
+  if (const QString why = SvgRefusal(svg); !why.isEmpty()) fail(why);
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid()) fail("Qt cannot read it as SVG");
+  if (area.Width <= 0 || area.Height <= 0) area = {1000, 1000};
+  const QRectF box = renderer.viewBoxF();
+  int w = area.Width, h = area.Height;
+  if (box.width() > 0 && box.height() > 0 && box.width() < 1e7 && box.height() < 1e7) {
+    // The drawing's own proportions inside the area, as large as the area allows.
+    const double scale = std::min(area.Width / box.width(), area.Height / box.height());
+    w = std::clamp(static_cast<int>(box.width() * scale + 0.5), 1, area.Width);
+    h = std::clamp(static_cast<int>(box.height() * scale + 0.5), 1, area.Height);
+  }
+  if (!PictureSizeAllowed(w, h)) fail("it is too large");
+  TSurface32 out(w, h);
+  out.Fill(0xFFFFFF);
+  QImage target(reinterpret_cast<uchar*>(out.Bits()), w, h, out.BytesPerLine(),
+                QImage::Format_RGB32);
+  QPainter painter(&target);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(0, 0, w, h));
+  painter.end();
+  for (int i = 0; i < w * h; ++i)
+    out.Bits()[i] &= 0xFFFFFFu;  // the unused byte stays 0
+  return out;
+}
+
+TSurface32 LoadSvgPicture(const std::string& fileName, TPageArea area) {
+  QFile file(QString::fromStdString(fileName));
+  if (!file.open(QIODevice::ReadOnly))
+    throw EHueError("Cannot open the drawing \"" + fileName + "\"");
+  if (file.size() > kMaxSvgFileBytes)
+    throw EHueError("The drawing \"" + fileName + "\" is too large to import");
+  return RenderSvg(file.readAll(), fileName, area);
+}
+
+bool IsAnyImportPicture(const std::string& fileName) {
+  return UpperExtension(fileName) == ".SVG" || IsImportPicture(fileName);
+}
+
+TSurface32 LoadAnyImportPicture(const std::string& fileName, TPageArea area) {
+  if (UpperExtension(fileName) == ".SVG") return LoadSvgPicture(fileName, area);
+  return LoadImportPicture(fileName);
+}
+
+}  // namespace hue
