@@ -18,7 +18,7 @@ namespace {
 
 constexpr TColor kPaper = 0xFFFFFF;
 
-const QString kPageFilter = QStringLiteral("Wobin coloring pages (*.wbx)|*.wbx");
+const QString kPageFilter = QStringLiteral("Hueland coloring pages (*.wbx)|*.wbx");
 
 std::string NameOnly(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().string();
@@ -130,7 +130,7 @@ bool TfrmParent::SavePage() {
 bool TfrmParent::SavePageAs() {
   if (const auto nested = CheckBeforeSave(true)) return *nested;
   TFileRequest request;
-  request.Title = QStringLiteral("Save Wobin Coloring Page");
+  request.Title = QStringLiteral("Save Hueland Coloring Page");
   request.Filter = kPageFilter;
   request.DefaultExt = QStringLiteral(".wbx");
   request.Folder = catalogFolder_;

@@ -55,8 +55,8 @@ void TfrmParent::BuildFileCommands() {
   file({"actFileOpen", "&Open ...", QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] {
     CloseDocument();
     LayoutImagePanel();
-    const auto name = Dialogs().OpenFile({QStringLiteral("Open Wobin Coloring Page"),
-                                          QStringLiteral("Wobin coloring pages (*.wbx)|*.wbx"),
+    const auto name = Dialogs().OpenFile({QStringLiteral("Open Hueland Coloring Page"),
+                                          QStringLiteral("Hueland coloring pages (*.wbx)|*.wbx"),
                                           QStringLiteral(".wbx"), catalogFolder_, QString()});
     if (name) OpenPage(name->toStdString());
   })->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));

@@ -76,7 +76,8 @@ void TPageKeeper::SavePicture() {
   fs::path file;
   try {
     // Created exclusively: a second program saving the same page takes the next number.
-    file = WriteNumberedSave(ini.SavePath(), base, ext, painter_.EncodeLayer(std::string("picture") + ext, false));
+    file = WriteNumberedSave(ini.SavePath(), base, ext,
+                             painter_.EncodeLayer(std::string("picture") + ext, false));
   } catch (const EHueError& e) {
     ShowMessageBox("capNotKept", "msgSaveFailed", {ShortenMiddle(e.what(), 90)});
     return;

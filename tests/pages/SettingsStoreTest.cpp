@@ -222,7 +222,7 @@ TEST_F(WBCommonTest, BackslashesInRealFoldersStayPartOfTheName) {
   Put(prog_ / "settings.ini", "[Path]\nCatalog=[MyPicturesFolder]\\kids\nSave=\n");
   TWBIni& ini = WBIni();
   EXPECT_EQ(ini.CatalogPath(), (dir_ / "home").string() + "/Pic\\tures/kids/");
-  EXPECT_EQ(ini.SavePath(), (dir_ / "home").string() + "/Pic\\tures/Wobin Coloring/saved/");
+  EXPECT_EQ(ini.SavePath(), (dir_ / "home").string() + "/Pic\\tures/Hueland/saved/");
 }
 
 TEST_F(WBCommonTest, CatalogKeepsItsOrderAndFindsEntriesInAnyLetterCase) {

@@ -66,8 +66,7 @@ TEST_F(UserStoreTest, FallsBackToDotLocalStateUnderHome) {
 
 // A value stored where earlier versions kept the store is still read; writing leaves that file.
 TEST_F(UserStoreTest, ReadsTheEarlierStoreUntilTheValueIsWrittenAgain) {
-  const std::string old =
-      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=owl.wbx\r\n";
+  const std::string old = "[\\Software\\Hueland\\3]\r\nCurrentPicture=owl.wbx\r\n";
   Put(dir_ / "config" / "Hueland" / "registry.ini", old);
   EXPECT_EQ(ReadUserString(kKey, "CurrentPicture"), "owl.wbx");
   WriteUserString(kKey, "CurrentPicture", "dog.wbx");

@@ -117,7 +117,7 @@ expect "washed" "$(pixel keeper-washed "$mx" "$my")" "255,255,255"
 line_near keeper-washed $((mx - 100)) "$my" || fail "the line went with the wash"
 # Save into the catalog folder (the save dialog starts there) and Yes to the catalog question.
 xdotool key ctrl+s
-wait_window 'Save Wobin Coloring Page' >/dev/null
+wait_window 'Save Hueland Coloring Page' >/dev/null
 sleep 0.5
 xdotool type --delay 30 'sun.wbx'
 xdotool key Return

@@ -59,8 +59,8 @@ sleep 1.5
 shot start
 center_click frmWBSplashPlay
 # The coloring window: its page shows once it has finished starting.
-timeout 20 xdotool search --sync --onlyvisible --name 'Coloring Book' >/dev/null
-sleep 3
+timeout 20 xdotool search --sync --onlyvisible --name 'Hueland' >/dev/null
+sleep 5
 kill -0 "$pid" || { echo "FAIL ($lang): Hueland ended after Play"; exit 1; }
 shot paint
 xdotool key F2

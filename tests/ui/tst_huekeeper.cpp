@@ -150,7 +150,7 @@ void TestHuekeeper::newDrawSaveOpenGivesSamePixels() {
   QVERIFY(w.Editing());  // saving returns to editing
   QCOMPARE(w.windowTitle(), w.BaseCaption() + " - kite.wbx");
   QCOMPARE(folder.StoredCatalog(), std::vector<std::string>{"kite.wbx"});
-  QCOMPARE(folder.Dialogs->LastFileRequest().Title, QString("Save Wobin Coloring Page"));
+  QCOMPARE(folder.Dialogs->LastFileRequest().Title, QString("Save Hueland Coloring Page"));
 
   // The stored page is a 1-bit picture with the same lines.
   TWBGraphic stored;

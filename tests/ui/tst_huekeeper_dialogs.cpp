@@ -178,7 +178,7 @@ void TestHuekeeperDialogs::fileFilters_data() {
   QTest::addColumn<QString>("filter");
   QTest::addColumn<QString>("file");
   QTest::addColumn<bool>("matches");
-  const QString pages = "Wobin coloring pages (*.wbx)|*.wbx";
+  const QString pages = "Hueland coloring pages (*.wbx)|*.wbx";
   const QString pictures = "All (*.gif;*.jpg;*.jpeg)|*.gif;*.jpg;*.jpeg|GIF Image (*.gif)|*.gif";
   QTest::newRow("page lower case") << pages << "cat.wbx" << true;
   QTest::newRow("page upper case") << pages << "CAT.WBX" << true;
@@ -192,8 +192,8 @@ void TestHuekeeperDialogs::fileFilters() {
   QFETCH(QString, filter);
   QFETCH(QString, file);
   QTEST(FilterMatches(QtNameFilters(filter), file), "matches");
-  QCOMPARE(QtNameFilters("Wobin coloring pages (*.wbx)|*.wbx"),
-           QStringList{"Wobin coloring pages (*.wbx *.WBX)"});
+  QCOMPARE(QtNameFilters("Hueland coloring pages (*.wbx)|*.wbx"),
+           QStringList{"Hueland coloring pages (*.wbx *.WBX)"});
   QCOMPARE(QtNameFilters("All (*.gif;*.png)|*.gif;*.png|GIF Image (*.gif)|*.gif").size(), 2);
 }
 

@@ -541,9 +541,11 @@ void TstKeeper::hostileEntries() {
 }
 
 void TstKeeper::closeWithUnwritableSaveFolder() {
-  // The state folder is a file: the stay-colored files cannot be written, the child is told
-  // kindly, can still leave, and the goodbye box does not promise what was lost.
-  WriteFileAtomic(state_dir_ / "hueland", std::string("a file, not a folder"));
+  // The stay-colored folder is a file: the stay-colored files cannot be written, the child is
+  // told kindly, can still leave, and the goodbye box does not promise what was lost. The rest
+  // of the state folder (the current page) stays writable.
+  fs::create_directories(state_dir_ / "hueland");
+  WriteFileAtomic(state_dir_ / "hueland" / "stay-colored", std::string("a file, not a folder"));
   WBIni().SetStayColored(2);
   QStringList reports;
   const auto old = TSafeApplication::SetReportHook(
