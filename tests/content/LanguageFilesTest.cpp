@@ -69,8 +69,8 @@ std::vector<LanguageCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LanguageFilesTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<LanguageCase>& info) {
-                           return std::string(info.param.program) + "_" + info.param.code;
+                         [](const testing::TestParamInfo<LanguageCase>& row) {
+                           return std::string(row.param.program) + "_" + row.param.code;
                          });
 
 }  // namespace

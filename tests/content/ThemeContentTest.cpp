@@ -212,8 +212,8 @@ TEST_P(ThemeVariantTest, SoundsAreShortAndStartAndEndInSilence) {
   }
 }
 
-std::string VariantName(const ::testing::TestParamInfo<TThemeVariant>& info) {
-  return "res" + info.param.res;
+std::string VariantName(const ::testing::TestParamInfo<TThemeVariant>& row) {
+  return "res" + row.param.res;
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, ThemeVariantTest, ::testing::ValuesIn(ThemeVariants()),

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Negative", "%d", {std::int64_t{-42}}, "-42"},
         FormatCase{"ZeroPad", "%04d", {std::int64_t{-7}}, "-007"},
         FormatCase{"LeftAlign", "[%-4s]", {std::string("ab")}, "[ab  ]"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FormatCase>& row) { return std::string(row.param.name); });
 
 TEST(ErrorReportTest, ShowErrorCallsHookThenAbortsSilently) {
   std::string shown;

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"DesaturateFullKeeps", TAdjustKind::Desaturate, 100, kRed, kRed},
         AdjustCase{"AmountAbove100IsFull", TAdjustKind::Lighten, 250, kSky, kWhite},
         AdjustCase{"AmountBelow0IsNone", TAdjustKind::Darken, -40, kRed, kRed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct EveryColourCase {
   const char* name;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EveryColourCase{"Lighten100", TAdjustKind::Lighten, 100, false, kWhite},
                       EveryColourCase{"Darken100", TAdjustKind::Darken, 100, false, kBlack},
                       EveryColourCase{"Desaturate0", TAdjustKind::Desaturate, 0, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ColorAdjustTest, SelectedColourOnlyLeavesTheOthersAlone) {
   TPaintPalette palette(3);

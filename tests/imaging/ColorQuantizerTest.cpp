@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
             "DarkShades",
             Picture(48, 48, [](int x, int y) { return TColor(x | y << 8 | (x + y) / 2 << 16); }),
             40.0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(Quantize, FewColoursStayExact) {
   const TSurface32 s = Picture(9, 3, [](int x, int y) { return TColor(x * 7 + y * 1000); });

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   HLS(160, 240, 0)},
         ColorCase{"SystemUnknownIsBlack", [] { return ColorToRGB(0x800000FE); }, kBlack},
         ColorCase{"InvertSystemWindowText", [] { return InvertColor(0x80000008); }, kWhite}),
-    [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ColorCase>& row) { return std::string(row.param.name); });
 
 TEST(NormalizeHueTest, BringsHuesIntoRangeKeeping240) {
   const int cases[][2] = {{0, 0}, {240, 240}, {241, 1}, {-1, 239}, {-480, 0}, {500, 20}};

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "#r#rrrrr#", "#r#######", "#rrrrrrrr"}},
         FillCase{"SeedOnBlackDoesNothing", {"...", ".#.", "..."}, {1, 1}, {"...", ".#.", "..."}},
         FillCase{"SeedOutsideDoesNothing", {"...", "..."}, {3, 0}, {"...", "..."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FillRegionTest, DarkenIsDecidedBeforeAnyPixelChanges) {
   // Green AND red is pure black: the region must still be found whole, not cut by its own

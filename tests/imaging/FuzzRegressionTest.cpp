@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 const std::string kind = SniffPictureKind(b);
                                 DecodeImportPicture(b, kind.empty() ? ".ICO" : kind, n);
                               }}),
-    [](const auto& info) { return std::string(info.param.folder); });
+    [](const auto& row) { return std::string(row.param.folder); });
 
 }  // namespace
 }  // namespace hue

@@ -126,8 +126,8 @@ TEST_P(PlantedGap, ClosingLeavesNoGapAndSplitsTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, PlantedGap, ::testing::ValuesIn(PlantedCases()),
-                         [](const auto& info) {
-                           return info.param.name + "_" + std::to_string(info.param.gap);
+                         [](const auto& row) {
+                           return row.param.name + "_" + std::to_string(row.param.gap);
                          });
 
 // The edge of the picture is paper: a line that stops short of it, or a shape close to it, is
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TClosed{"frame", PlainFrame}, TClosed{"ring", ClosedRing},
                       TClosed{"thin_ring", ThinRing}, TClosed{"walls", FrameWithWalls},
                       TClosed{"nested", NestedRingsAndDots}, TClosed{"empty", Empty}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(GapCheck, PictureRoundTripAndClosingInPlace) {
   const TSurface1 art = VerticalWall(2);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x123456},
                                 10)},
         TRoundTripCase{"ThreeColoursPaddedToFour", FromRows({"012", "210"}, {1, 2, 3})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A file cut just before its LZW code size: giflib gives no error code, the reason is still
 // readable.

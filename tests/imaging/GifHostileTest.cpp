@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       g.Lzw.clear();
                     },
                     "GIF picture"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GifHostileFile, EveryTruncationIsRefused) {
   const auto whole = BuildGif(Good());

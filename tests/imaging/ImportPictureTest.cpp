@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../pages/TempDir.h"
+#include "TempDir.h"
 #include "TestPictureFiles.h"
 #include "imaging/BmpCodec.h"
 #include "imaging/ColorModel.h"
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {DibImage(32, 32, 0xFF0000), PngImage(256, 0x102030)},
                                 256,
                                 0x102030}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ImportFiles, RefusesWithAMessageNamingTheFile) {
   TBytes png = RgbaPng(40, 30, 0x808080, 255);

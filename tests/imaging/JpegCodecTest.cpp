@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TJpegCase{"CmykAdobeInverted", {TJpegKind::kCmykAdobe, 95, false, false}, 16},
                       TJpegCase{"CmykPlain", {TJpegKind::kCmykPlain, 95, false, false}, 16},
                       TJpegCase{"YcckAdobe", {TJpegKind::kYcckAdobe, 95, false, false}, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(JpegDecode, BlackAndWhiteArtKeepsItsPixels) {
   const TSurface32 art =
@@ -159,7 +159,7 @@ TEST_P(HostileJpegTest, IsRefusedNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileJpegTest, ::testing::ValuesIn(kHostileJpegs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The cost rule: a hostile file takes at most about 2 s of CPU and 320 MiB of memory. Each
 // file is decoded in a child process under those limits, which must end normally.
@@ -235,7 +235,7 @@ TEST_P(CostlyJpegTest, StaysWithinTheCostLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CostlyJpegTest, ::testing::ValuesIn(kCostlyJpegs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hue

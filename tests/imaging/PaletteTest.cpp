@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MoveCase{"Forward", 1, 4, "ACDEBF"}, MoveCase{"Backward", 4, 1, "AEBCDF"},
                       MoveCase{"Same", 3, 3, "ABCDEF"}, MoveCase{"FirstToLast", 0, 5, "BCDEFA"},
                       MoveCase{"LastToFirst", 5, 0, "FABCDE"}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MoveCase>& row) { return std::string(row.param.name); });
 
 TEST(PaletteTest, NewPaletteIsBlackAndNotEnabledAndAssignCopiesColoursOnly) {
   TPaintPalette a(4);

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(WebLevels, LineArtTest,
                                            TLineArtCase{"blueOnly251", 0xFBFFFF, false},
                                            TLineArtCase{"mixedBlackWhiteChannels", 0xFF0000, false},
                                            TLineArtCase{"grey", 0x808080, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(LineArt, OneBitAlwaysPassesEmptyNever) {
   EXPECT_TRUE(IsLineArt(TWorkPicture(Make1({"#.", ".#"}))));

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PngWriterTest,
                                            TRoundTrip{"PaletteOf256", 32, 16, 256},
                                            TRoundTrip{"MoreThan256", 40, 30, 1200},
                                            TRoundTrip{"OddWidth", 333, 7, 2000}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PngWriter, OutlineRoundTripsAsBlackAndWhite) {
   TSurface1 lines(13, 5);

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"...........", "...#####...", "..#######..", ".#########.",
                                 ".#########.", ".#########.", ".#########.", ".#########.",
                                 "..#######..", "...#####...", "..........."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SegmentCase {
   const char* name;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             {"..........", "..........", "..######..", "..######..", "..........", ".........."}},
         SegmentCase{"ClippedAtTheEdge", {-5, 1}, {2, 1}, 3, {"####.", "####.", "####.", "....."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Whatever the direction and width, a segment stays inside the two brush squares' bounding
 // rectangle (the changed rectangle of a stroke movement), is symmetric under swapping its

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"bb.", "b..", "..#"},
                       {0, 0, 2, 2}},
         SameColorCase{"SeedOutsideChangesNothing", {"rr", "rr"}, {2, 0}, {"rr", "rr"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hue

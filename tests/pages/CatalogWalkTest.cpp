@@ -88,7 +88,7 @@ const TWalkCase kWalkCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkCatalogTest, ::testing::ValuesIn(kWalkCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(WalkCatalogLong, ThousandsOfMissingPagesNeedNoDepth) {
   std::vector<std::string> catalog(20000, "gone.wbx");

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFolderCase{"PrefixOnly", "/home/a/catalog2/moon.wbx", "/home/a/catalog/", false},
         TFolderCase{"EmptyFile", "", "/home/a/catalog/", false},
         TFolderCase{"EmptyFolder", "/home/a/catalog/moon.wbx", "", false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace hue

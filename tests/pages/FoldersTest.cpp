@@ -55,7 +55,7 @@ TEST_P(FolderRoundTripTest, ExpandsAndCollapses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FolderRoundTripTest, ::testing::ValuesIn(kFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoldersTest, PlaceholdersAndFoldersMatchInAnyLetterCase) {
   EXPECT_EQ(ExpandFolders("[myPICTURESfolder]/x"), "/home/ann/Documents/Pictures/x");
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitSizeCase{"HalfDownToEven", 4, 1, 2, 2, 2, 0},  // 0.5 -> 0
                       FitSizeCase{"HalfUpToEven", 4, 3, 2, 2, 2, 2},    // 1.5 -> 2
                       FitSizeCase{"NoSourceArea", 0, 10, 70, 50, 70, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ScrollCase {
   const char* name;
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FitScrollBoxTest,
                                            ScrollCase{"WideBarMakesItHigh", 800, 490, 700, 500, 700,
                                                       500},
                                            ScrollCase{"Both", 800, 600, 700, 500, 700, 500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hue

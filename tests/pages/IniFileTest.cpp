@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IniFileTypedTest,
                                            TypedCase{"WordTrue", "true", 10, 10, false, false},
                                            TypedCase{"Empty", "", 7, 7, true, true},
                                            TypedCase{"Overflow", "4294967296", 7, 7, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(IniFileTest, MissingFileReadsDefaultsAndWriteCreatesFileAndFolder) {
   const fs::path p = dir_ / "sub" / "dir" / "Hueland.ini";

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"BinaryJunkAround", kBinary, "S", "k", "v"},
         FindCase{"LongLine", "[S]\nk=" + std::string(1 << 20, 'x') + "\nj=1\n", "S", "j", "1"},
         FindCase{"Empty", "", "S", "k", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniTextTest, ListsSectionsAndKeysInFileOrderOnce) {
   const TIniText t("[B]\nz=1\na=2\n[A]\n[b]\nm=3\nZ=4\n;c=5\n");

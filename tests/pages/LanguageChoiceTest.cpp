@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"LanguageListThenLocale", {"fi", "", "", "de_DE.UTF-8"}, "de"},
         LocaleCase{"UnknownLanguageFallsBackToEnglish", {"", "", "", "fi_FI.UTF-8"}, "en"},
         LocaleCase{"PathLikeValueIsNoCode", {"../../etc/x", "", "", "../x"}, "en"}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LocaleCase>& row) { return std::string(row.param.name); });
 
 TEST(LanguageChoice, NoLanguageFileAtAllGivesEmpty) {
   EXPECT_EQ(ChooseLanguage({"", "", "", "de_DE.UTF-8"}, [](const std::string&) { return false; }),

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Save", "[MyDocumentsFolder]/x"},
         SaveCase{"Import", [](auto& v) { v.Import = "/srv/in"; }, "Path", "Import", "/srv/in"},
         SaveCase{"Export", [](auto& v) { v.Export = "/srv/out"; }, "Path", "Export", "/srv/out"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsTest, AFolderTypedInsideThePicturesFolderIsStoredWithItsPlaceholder) {
   TOptionsModel m;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "StayColored"},
         ClampCase{"FormatAbove", "SaveMode=5", [](auto& v) { return v.SaveMode; }, 1, "SaveMode"},
         ClampCase{"FormatBelow", "SaveMode=-2", [](auto& v) { return v.SaveMode; }, 0, "SaveMode"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsTest, ResetThenCancelStoresNothing) {
   PutSettings(kAllChanged);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Deletes, PaletteDeleteTest,
                          ::testing::Values(DeleteCase{"Last", 2, {"Sea", "Wood"}, 1},
                                            DeleteCase{"Middle", 1, {"Sea", "Sky"}, 1},
                                            DeleteCase{"First", 0, {"Wood", "Sky"}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PaletteEditorTest, DeletingTheOnlyPaletteLeavesNoneCurrent) {
   PutSettings("[Coloring]\r\nPalSize=7\r\n[Palettes]\r\nSea=1\r\n");
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PaletteNameTest,
                                            NameCase{"Comment", ";x", "Bad name \";x\""},
                                            NameCase{"InUse", "SKY",
                                                     "Palette \"SKY\" already exists!"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(PaletteEditorTest, RenameAcceptsItsOwnNameInOtherLetterCase) {
   auto m = TPaletteEditorModel::LoadFromSettings();
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"OwnRow", 2, 2, false, {0, 1, 2, 3, 4, 5, 6}},
                       DragCase{"BelowLastRow", 2, -1, false, {0, 1, 2, 3, 4, 5, 6}},
                       DragCase{"PastTheEnd", 2, 7, false, {0, 1, 2, 3, 4, 5, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PaletteEditorTest, AdjustOnAllColoursOrOnTheSelectedOne) {
   auto m = TPaletteEditorModel::LoadFromSettings();

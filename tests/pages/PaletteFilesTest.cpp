@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColorValueCase{"OtherSection", "[Colors]\n1=$FF\n", {0, 0, 0}},
         ColorValueCase{"MoreKeysThanColours", "[pal]\n4=$FF\n3=$FF\n", {0, 0, 0xFF}},
         ColorValueCase{"LowerCaseHex", "[Pal]\n1 = $00ff00 \n", {0xFF00, 0, 0}}),
-    [](const ::testing::TestParamInfo<ColorValueCase>& info) {
-      return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<ColorValueCase>& row) {
+      return std::string(row.param.name);
     });
 
 // Only the value 1 marks a palette enabled: the coloring program skips the others, the palette

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"NoneStoredAnyAnswer", "", "x", false},
                       MatchCase{"BrokenHashIsNoPassword", "$argon2id$v=19$broken",
                                 "$argon2id$v=19$broken", false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(HashPassword, IsSaltedAndNeverThePlainText) {
   const std::string again = HashPassword("Secret 42");

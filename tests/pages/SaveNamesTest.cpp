@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberedCase{"TwoDigits", Range(1, 41), ".gif", "/save/dog.042.gif"},
                       NumberedCase{"FourDigitsAfter999", Range(1, 999), ".gif",
                                    "/save/dog.1000.gif"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(NumberedSaveName, OtherExtensionDoesNotTakeTheNumber) {
   const auto exists = [](const fs::path& p) { return p == fs::path("/save/dog.001.gif"); };
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         StayCase{"ClimbingOut", "a/../../x.wbx", "", ""}, StayCase{"SubFolder", "a/x.wbx", "", ""},
         StayCase{"Backslash", "..\\x.wbx", "", ""}, StayCase{"DotDot", "..", "", ""},
         StayCase{"Empty", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace hue

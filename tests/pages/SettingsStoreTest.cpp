@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TWBIni& i) { i.SetStayColored(0); }, "StayColored=0", "0"},
         OptionCase{"UseImgCursors", [](TWBIni& i) { return B(i.UseImgCursors()); }, "true",
                    [](TWBIni& i) { i.SetUseImgCursors(false); }, "UseImgCursors=0", "false"}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OptionCase>& row) { return std::string(row.param.name); });
 
 // Blob counts out of range are clamped before anything is allocated by them.
 struct BlobCountCase {
@@ -125,15 +125,12 @@ TEST_P(WBBlobCountTest, StaysInASaneRange) {
   EXPECT_EQ(WBIni().MixSize(), c.mixSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WBBlobCountTest,
-                         ::testing::Values(BlobCountCase{"Huge", "99999999", 256, 256},
-                                           BlobCountCase{"Negative", "-5", 1, 1},
-                                           BlobCountCase{"Zero", "0", 1, 1},
-                                           BlobCountCase{"One", "1", 1, 1},
-                                           BlobCountCase{"Largest", "64", 64, 64}),
-                         [](const ::testing::TestParamInfo<BlobCountCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WBBlobCountTest,
+    ::testing::Values(BlobCountCase{"Huge", "99999999", 256, 256},
+                      BlobCountCase{"Negative", "-5", 1, 1}, BlobCountCase{"Zero", "0", 1, 1},
+                      BlobCountCase{"One", "1", 1, 1}, BlobCountCase{"Largest", "64", 64, 64}),
+    [](const ::testing::TestParamInfo<BlobCountCase>& row) { return std::string(row.param.name); });
 
 struct StoredValueCase {
   const char* name;
@@ -163,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WBStoredValueTest,
                                            StoredValueCase{"Negative", "-1", true, 0},
                                            StoredValueCase{"SignedHex", "-$10", true, 10},
                                            StoredValueCase{"Huge", "100000", true, 50}),
-                         [](const ::testing::TestParamInfo<StoredValueCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StoredValueCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST_F(WBCommonTest, WithoutSettingsTheFoldersAreTheDefaultsExpanded) {

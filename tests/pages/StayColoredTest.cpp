@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StayFileStemTest,
                                                      std::string(150, 'a') + std::string(60, 'x') +
                                                          std::string(40, '\xC3') + ".wbx",
                                                      true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(StayColoredFiles, LiveInTheStateFolderApartFromSavedPictures) {
   testing::ScopedEnv state("XDG_STATE_HOME", "/state");

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"DollarOnly", "$", std::nullopt}, IntCase{"Word", "yes", std::nullopt},
         IntCase{"TrailingJunk", "12abc", std::nullopt}, IntCase{"CStyleHex", "0x10", std::nullopt},
         IntCase{"Fraction", "1.5", std::nullopt}, IntCase{"InnerBlank", "1 2", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StrUtilTest, CaseFoldingKeepsLengthAndMatchesCommonLetters) {
   EXPECT_TRUE(SameText("Coloring", "cOLORING"));

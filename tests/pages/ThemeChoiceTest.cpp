@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 " 800x600 ,, 1024x768 ",
                                 {"Automatic", "800x600", "1024x768"}},
                       ItemsCase{"OneWithEmptyItems", ",1024x768,", {"1024x768"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ThemeNamesTest, ResMarkerRemovedForTheListAndCommonForTheSharedFolder) {
   EXPECT_EQ(ThemeDisplayName("themes/Sunny/<RES>"), "themes/Sunny/");

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         AutoCase{"WidthOnly", "wide=1000\n", {"wide"}, "T\\wide"},
         AutoCase{
             "OneSideTooLarge", "tall=800,800\nsmall=640,480\n", {"tall", "small"}, "T\\small"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The shipped variants (data/settings.ini) against common screens, in physical pixels.
 struct ScreenCase {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ChooseThemeResTest,
                                            ScreenCase{"SmallerThanEvery", 640, 480, "800x600"},
                                            ScreenCase{"NarrowButTall", 700, 2000, "800x600"},
                                            ScreenCase{"NoScreenKnown", 0, 0, "800x600"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ChooseThemeRes, NothingWithoutVariantsAndNegativeSizesAreNeverSmallest) {
   EXPECT_FALSE(ChooseThemeRes({}, TScreenMode{1024, 768, 32, 60}).has_value());
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"NoOverflow",
                                "x=2147483647\nw=2147483647\ny=-2147483648\n",
                                {2147483647, -2147482880, 2147483647, -2147482880}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ThemeValuesTest, FontKeysDefaultToTheFontAndBoldSetsTheWholeStyle) {
   const TIniText ini(

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         UserDirsCase{"NoQuotes", "XDG_PICTURES_DIR=$HOME/p\n", ""},
         UserDirsCase{"Unclosed", "XDG_PICTURES_DIR=\"$HOME/p\n", ""},
         UserDirsCase{"PrefixOfLongerName", "XDG_PICTURES_DIRS=\"/x\"\n", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hue

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"BlockSizeWrong", Riff(Fmt({1, 2, 8000, 2, 16}) + Chunk("data", kSamples)), false},
         WaveCase{"OtherChunkCutShort", Riff(Fmt({}) + Chunk("LIST", "ab", 900)), false},
         WaveCase{"NoData", Riff(Fmt({}) + Chunk("LIST", "ab")), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WaveCheckFileTest, MissingFileIsNotPlayable) {
   std::string why;

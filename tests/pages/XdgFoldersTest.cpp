@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       XdgCase{"Empty", std::string(), "/home/kid/.local/state"},
                       XdgCase{"Relative", std::string("state"), "/home/kid/.local/state"},
                       XdgCase{"Absolute", std::string("/var/kid"), "/var/kid"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(XdgFoldersTest, EachBaseHasItsOwnDefault) {
   ScopedEnv home("HOME", std::string("/home/kid"));
