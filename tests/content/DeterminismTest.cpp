@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "TempDir.h"
 #include "imaging/FileIO.h"
 
 namespace hue::test {
@@ -22,9 +23,10 @@ std::map<std::string, std::vector<std::uint8_t>> Tree(const fs::path& root) {
   return files;
 }
 
-TEST(Generator, TwoRunsWriteIdenticalFiles) {
-  const fs::path dir = fs::temp_directory_path() / ("hue-contentgen-" + std::to_string(getpid()));
-  fs::remove_all(dir);
+using Generator = testing::TempDirTest;
+
+TEST_F(Generator, TwoRunsWriteIdenticalFiles) {
+  const fs::path& dir = dir_;
   for (const char* run : {"a", "b"}) {
     const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen '") + HUE_CONTENTGEN +
                             "' --data '" + HUE_SOURCE_DIR + "/data' --out '" +
@@ -39,7 +41,6 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
     ASSERT_NE(it, b.end()) << name;
     EXPECT_TRUE(bytes == it->second) << name;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

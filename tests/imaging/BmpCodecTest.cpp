@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureGrid.h"
 #include "ResourceLimits.h"
 #include "imaging/BmpCodec.h"
 #include "imaging/ErrorReport.h"
@@ -39,7 +40,7 @@ TEST(BmpCodec, FullColourRoundTrips) {
   for (int bpp : {24, 32}) {
     const TBmpImage b = DecodeBmp(EncodeBmp(s, bpp), "x.bmp");
     EXPECT_EQ(b.BitsPerPixel, bpp);
-    EXPECT_EQ(b.Pixels, s) << bpp << " bits";
+    EXPECT_TRUE(testgrid::SameSurface(b.Pixels, s)) << bpp << " bits";
     EXPECT_TRUE(b.Indices.empty());
   }
 }
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "compressed"},
         THostileBmp{"HeaderSizeUnknown", [](TRawBmp& r) { r.infoSize = 20; }, "header size"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BmpHostileFile, EveryTruncationIsRefused) {
   const TBytes whole = Build(TwoByTwo8());

@@ -2,6 +2,7 @@
 // entry, the hot spot, PNG entries, and hostile files that must be refused cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,10 +28,6 @@ void Put16(Bytes& b, std::uint32_t v) {
 void Put32(Bytes& b, std::uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
-}
-void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // One image of a pointer file: the XOR picture as letters, the AND mask ('1' = set), and for
@@ -184,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {std::string(32, '.') + "#", std::string(33, '#')},
                                  {std::string(32, '0') + "1", std::string(33, '1')}},
                                 {std::string(32, '.') + "t", std::string(33, 't')}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CurFileTest, TakesThe32x32EntryElseTheFirst) {
   const TImage small{24, Rows(16, std::string(16, 'r')), Rows(16, std::string(16, '0'))};
@@ -223,146 +220,86 @@ TEST(CurFileTest, ReadsPngEntriesWithTheirAlpha) {
   EXPECT_EQ(pic.HotSpot, (TPoint{1, 0}));
 }
 
-// A valid one-entry file (3 x 2, 24 bits) that each hostile case damages.
-Bytes ValidCur() {
-  return OneImageCur({24, {"rgb", "#.r"}, {"000", "100"}});
-}
-constexpr std::size_t kDib = 22;  // where the only entry's bitmap starts
+// The valid files each hostile row damages: one entry of 3 x 2 pixels at 24 or 8 bits, or the
+// 2 x 1 PNG entry. The only entry's picture starts at kDib.
+enum class TBase { Cur24, Cur8, Png };
+constexpr std::size_t kDib = 22;
 
+Bytes ValidFile(TBase base) {
+  switch (base) {
+    case TBase::Cur24:
+      return OneImageCur({24, {"rgb", "#.r"}, {"000", "100"}});
+    case TBase::Cur8:
+      return OneImageCur({8, {"rgb", "#.r"}, {"000", "100"}});
+    case TBase::Png:
+      return EncodeCur({{2, {0, 0}, kPng2x1}});
+  }
+  return {};
+}
+
+constexpr std::uint32_t kFileSize = 0xFFFFFFFEu;  // a value row: the length of the file
+constexpr std::size_t kWhole = SIZE_MAX;          // a cut row: keep the whole file
+
+// One damage: Bytes little-endian bytes of Value written at Offset (none when Bytes is 0), then the
+// file cut to Keep bytes, or shortened by Drop bytes at its end.
 struct HostileCase {
   const char* name;
-  Bytes (*make)();
+  TBase base;
+  std::size_t offset;
+  int bytes;
+  std::uint32_t value;
+  std::size_t keep = kWhole;
+  std::size_t drop = 0;
 };
+
+Bytes Damaged(const HostileCase& c) {
+  Bytes b = ValidFile(c.base);
+  const std::uint32_t v = c.value == kFileSize ? static_cast<std::uint32_t>(b.size()) : c.value;
+  for (int i = 0; i < c.bytes; ++i)
+    b.at(c.offset + i) = static_cast<std::uint8_t>(v >> (8 * i));
+  if (c.keep != kWhole) b.resize(c.keep);
+  b.resize(b.size() - c.drop);
+  return b;
+}
 
 class CurHostileTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(CurHostileTest, RefusedWithAnErrorNamingTheFile) {
-  const Bytes bytes = GetParam().make();
   try {
-    DecodeCur(bytes, "bad.cur");
+    DecodeCur(Damaged(GetParam()), "bad.cur");
     FAIL() << "accepted";
   } catch (const EHueError& e) {
     EXPECT_NE(std::string(e.what()).find("\"bad.cur\""), std::string::npos) << e.what();
   }
 }
 
+// Directory: type at 2, entry count at 4, the entry's picture offset at 18. Picture header at
+// kDib: size, width +4, height +8 (both halves), depth +14, compression +16, colours used +32.
 INSTANTIATE_TEST_SUITE_P(
     Files, CurHostileTest,
-    ::testing::Values(HostileCase{"Empty", [] { return Bytes{}; }},
-                      HostileCase{"ShortDirectory",
-                                  [] {
-                                    return Bytes{0, 0, 2, 0, 1};
-                                  }},
-                      HostileCase{"IconNotPointer",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b[2] = 1;
-                                    return b;
-                                  }},
-                      HostileCase{"NoEntries", [] { return Bytes{0, 0, 2, 0, 0, 0}; }},
-                      HostileCase{"MoreEntriesThanTheFileHolds",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b[4] = 200;
-                                    return b;
-                                  }},
-                      HostileCase{"OffsetOutsideTheFile",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, 18, 0xFFFFFFF0u);
-                                    return b;
-                                  }},
-                      HostileCase{"OffsetAtTheEnd",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, 18, static_cast<std::uint32_t>(b.size()));
-                                    return b;
-                                  }},
-                      HostileCase{"TruncatedHeader",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b.resize(kDib + 20);
-                                    return b;
-                                  }},
-                      HostileCase{"OldHeaderSize",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib, 12);
-                                    return b;
-                                  }},
-                      HostileCase{"HugeWidth",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 4, 0x7FFFFFFF);
-                                    return b;
-                                  }},
-                      HostileCase{"HugeHeight",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 8, 0x7FFFFFFE);
-                                    return b;
-                                  }},
-                      HostileCase{"NegativeHeight",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 8, static_cast<std::uint32_t>(-4));
-                                    return b;
-                                  }},
-                      HostileCase{"HeightOfOneRowOnly",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 8, 1);
-                                    return b;
-                                  }},
-                      HostileCase{"TooWideForAPointer",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 4, 300);
-                                    return b;
-                                  }},
-                      HostileCase{"OddDepth",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b[kDib + 14] = 7;
-                                    return b;
-                                  }},
-                      HostileCase{"RunLengthCompressed",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    Set32(b, kDib + 16, 1);
-                                    return b;
-                                  }},
-                      HostileCase{"HugePaletteCount",
-                                  [] {
-                                    Bytes b = OneImageCur({8, {"rgb", "#.r"}, {"000", "100"}});
-                                    Set32(b, kDib + 32, 0xFFFFFFFFu);
-                                    return b;
-                                  }},
-                      HostileCase{"TruncatedColourRows",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b.resize(kDib + 40 + 10);
-                                    return b;
-                                  }},
-                      HostileCase{"TruncatedMask",
-                                  [] {
-                                    Bytes b = ValidCur();
-                                    b.erase(b.end() - 2, b.end());
-                                    return b;
-                                  }},
-                      HostileCase{"PngTooLargeForAPointer",
-                                  [] {
-                                    Bytes png = kPng2x1;
-                                    png[18] = 0x40;  // width 0x4002
-                                    return EncodeCur({{2, {0, 0}, png}});
-                                  }},
-                      HostileCase{"TruncatedPng",
-                                  [] {
-                                    Bytes png = kPng2x1;
-                                    png.resize(40);
-                                    return EncodeCur({{2, {0, 0}, png}});
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        HostileCase{"Empty", TBase::Cur24, 0, 0, 0, 0},
+        HostileCase{"ShortDirectory", TBase::Cur24, 0, 0, 0, 5},
+        HostileCase{"IconNotPointer", TBase::Cur24, 2, 1, 1},
+        HostileCase{"NoEntries", TBase::Cur24, 4, 2, 0, 6},
+        HostileCase{"MoreEntriesThanTheFileHolds", TBase::Cur24, 4, 1, 200},
+        HostileCase{"OffsetOutsideTheFile", TBase::Cur24, 18, 4, 0xFFFFFFF0u},
+        HostileCase{"OffsetAtTheEnd", TBase::Cur24, 18, 4, kFileSize},
+        HostileCase{"TruncatedHeader", TBase::Cur24, 0, 0, 0, kDib + 20},
+        HostileCase{"OldHeaderSize", TBase::Cur24, kDib, 4, 12},
+        HostileCase{"HugeWidth", TBase::Cur24, kDib + 4, 4, 0x7FFFFFFF},
+        HostileCase{"HugeHeight", TBase::Cur24, kDib + 8, 4, 0x7FFFFFFE},
+        HostileCase{"NegativeHeight", TBase::Cur24, kDib + 8, 4, static_cast<std::uint32_t>(-4)},
+        HostileCase{"HeightOfOneRowOnly", TBase::Cur24, kDib + 8, 4, 1},
+        HostileCase{"TooWideForAPointer", TBase::Cur24, kDib + 4, 4, 300},
+        HostileCase{"OddDepth", TBase::Cur24, kDib + 14, 1, 7},
+        HostileCase{"RunLengthCompressed", TBase::Cur24, kDib + 16, 4, 1},
+        HostileCase{"HugePaletteCount", TBase::Cur8, kDib + 32, 4, 0xFFFFFFFFu},
+        HostileCase{"TruncatedColourRows", TBase::Cur24, 0, 0, 0, kDib + 40 + 10},
+        HostileCase{"TruncatedMask", TBase::Cur24, 0, 0, 0, kWhole, 2},
+        HostileCase{"PngTooLargeForAPointer", TBase::Png, kDib + 18, 1, 0x40},  // width 0x4002
+        HostileCase{"TruncatedPng", TBase::Png, 0, 0, 0, kDib + 40}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CurFileTest, MissingFileIsAnError) {
   EXPECT_THROW(ReadCurFile(std::filesystem::temp_directory_path() / "no-such-pointer.cur"),

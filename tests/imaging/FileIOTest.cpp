@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 
@@ -11,18 +12,7 @@ namespace hue {
 namespace {
 namespace fs = std::filesystem;
 
-class FileIOTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("hue-fileio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using FileIOTest = testing::TempDirTest;
 
 TEST_F(FileIOTest, WriteCreatesFoldersAndReadsBack) {
   const fs::path p = dir_ / "a" / "b" / "page.txt";

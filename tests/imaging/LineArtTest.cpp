@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "PictureGrid.h"
 #include "imaging/ColorModel.h"
 #include "imaging/LineArt.h"
 
@@ -124,7 +125,7 @@ TEST(LineArt, EachConversionStartsFromTheSource) {
   ConvertToLineArt(source, 50, 1, shown);
   EXPECT_NE(shown, first);
   ConvertToLineArt(source, 20, 1, shown);
-  EXPECT_EQ(shown, first);
+  EXPECT_TRUE(testgrid::SameSurface(shown, first));
 }
 
 }  // namespace

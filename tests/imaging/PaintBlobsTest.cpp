@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlobTemplate.h"
+#include "TempDir.h"
 #include "imaging/ColorModel.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(RedDominantColour, TintTest,
                                            TintCase{"Grey192", 'C', Rgb(228, 179, 130)},
                                            TintCase{"Grey255IsWhite", 'F', Rgb(255, 255, 255)},
                                            TintCase{"Grey0IsBlack", '0', Rgb(0, 0, 0)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PaintBlobsTest, RecolouringReadsTheTemplateSoNothingDrifts) {
   TPaintBlobsModel fresh = ModelWith(kGreyRow, {{0, 0, 6, 1}});
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
                                            HitCase{"RightEdgeOfLastBlob", {9, 0}, -1},
                                            HitCase{"LeftOfEverything", {1, 2}, -1},
                                            HitCase{"Negative", {-1, -1}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PaintBlobsTest, HitTestWithoutBlobsFindsNothing) {
   TPaintBlobsModel m;
@@ -263,18 +264,15 @@ TEST(PaintBlobsTest, AnotherTemplateIsTintedWithTheColoursTheBlobsHave) {
 
 // ---- Loading from files ----
 
-class PaintBlobsFileTest : public ::testing::Test {
+class PaintBlobsFileTest : public testing::TempDirTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("hue-blobs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    TempDirTest::SetUp();
     old_ = SetShowErrorHook([this](const std::string& t) { shown_.push_back(t); });
   }
   void TearDown() override {
     SetShowErrorHook(old_);
-    fs::remove_all(dir_);
+    TempDirTest::TearDown();
   }
 
   // A model loaded from a template file, blob 0 coloured.
@@ -288,7 +286,6 @@ class PaintBlobsFileTest : public ::testing::Test {
     return m;
   }
 
-  fs::path dir_;
   std::vector<std::string> shown_;
   TShowErrorHook old_;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "PainterTestUtil.h"
+#include "TempDir.h"
 #include "imaging/ErrorReport.h"
 
 namespace hue {
@@ -16,13 +17,10 @@ using testpainter::LoadPage;
 using testpainter::Outline;
 using testpainter::Paint;
 
-class PainterFilesTest : public ::testing::Test {
+class PainterFilesTest : public testing::TempDirTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("hue-painter-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
+    TempDirTest::SetUp();
     // A coloured page: a line, red and green paint.
     LoadPage(painter_, {"..#..", "..#..", "..#.."});
     painter_.SetPaintColor(0x0000FF);
@@ -30,9 +28,6 @@ class PainterFilesTest : public ::testing::Test {
     painter_.SetPaintColor(0x00FF00);
     painter_.FillAt({4, 0});
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
   TPainter painter_;
 };
 

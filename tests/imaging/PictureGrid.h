@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +77,23 @@ inline ::testing::AssertionResult SameGrid(const Rows& actual, const Rows& expec
                << "' instead of '" << expected[y][x] << "'; got:" << all;
       }
   }
+  return ::testing::AssertionSuccess();
+}
+
+// Compares two full-colour pictures and names the first differing pixel with both values.
+inline ::testing::AssertionResult SameSurface(const TSurface32& actual,
+                                              const TSurface32& expected) {
+  if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+    return ::testing::AssertionFailure()
+           << "size " << actual.Width() << "x" << actual.Height() << " instead of "
+           << expected.Width() << "x" << expected.Height();
+  for (int y = 0; y < actual.Height(); ++y)
+    for (int x = 0; x < actual.Width(); ++x)
+      if (actual.Row(y)[x] != expected.Row(y)[x])
+        return ::testing::AssertionFailure()
+               << "first difference at x=" << x << " y=" << y << ": " << std::hex << std::setw(6)
+               << std::setfill('0') << actual.Row(y)[x] << " instead of " << std::setw(6)
+               << expected.Row(y)[x];
   return ::testing::AssertionSuccess();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PictureGrid.h"
+#include "TempDir.h"
 #include "TestPictureFiles.h"
 #include "imaging/BmpCodec.h"
 #include "imaging/BoxReduce.h"
@@ -49,7 +51,7 @@ TEST(PixelRows, GetPixelsGivesPaddedBlueGreenRedRowsAndSetPixelsWritesThemBack) 
   EXPECT_EQ(first, (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}));
   TSurface32 back(3, 2);
   SetPixels(back, 3, 2, rows.TotalSize, rows.Buffer.get());
-  EXPECT_EQ(back, s);
+  EXPECT_TRUE(testgrid::SameSurface(back, s));
   EXPECT_THROW(SetPixels(back, 3, 2, rows.TotalSize - 1, rows.Buffer.get()), EHueError);
   EXPECT_THROW(SetPixels(back, 4, 2, rows.TotalSize, rows.Buffer.get()), EHueError);
   FreePixels(rows);
@@ -105,16 +107,8 @@ TEST(GfxBuffers, CreateAndFree) {
 
 // ---- LoadBuffer ----
 
-class LoadBufferTest : public ::testing::Test {
+class LoadBufferTest : public testing::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("hue-loadbuffer-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
   const TSurface32 art_ = GridSurface({"#..#", ".##.", "#..#"}, "#.", {0x000000, 0xFFFFFF});
 };
 

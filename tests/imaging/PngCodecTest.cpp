@@ -5,6 +5,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "PictureGrid.h"
 #include "ResourceLimits.h"
 #include "TestPictureFiles.h"
 #include "imaging/ErrorReport.h"
@@ -127,7 +128,7 @@ TEST_P(PngDecodeTest, DecodesEveryPixelAndItsAlpha) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PngDecodeTest, ::testing::ValuesIn(kPngCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Adam7 spreads the pixels of a 13 x 11 picture over seven passes of odd sizes.
 TEST(PngDecode, InterlacedLargerPictureMatchesPlain) {
@@ -139,7 +140,7 @@ TEST(PngDecode, InterlacedLargerPictureMatchesPlain) {
   const TPngPicture plain = DecodePng(EncodePng(13, 11, samples, o), "plain.png");
   o.interlaced = true;
   const TPngPicture interlaced = DecodePng(EncodePng(13, 11, samples, o), "adam7.png");
-  EXPECT_EQ(interlaced.Pixels, plain.Pixels);
+  EXPECT_TRUE(testgrid::SameSurface(interlaced.Pixels, plain.Pixels));
   EXPECT_EQ(plain.Pixels.Pixel(5, 1), static_cast<TColor>(0xED7E12)) << "pixel 18: 18, 126, 237";
 }
 
@@ -279,7 +280,7 @@ TEST_P(HostilePngTest, IsRefusedNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostilePngTest, ::testing::ValuesIn(kHostilePngs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PngDecode, SkipsAncillaryChunksButKeepsTheirPicture) {
   // A text chunk of 4 MiB and an unknown chunk: both skipped, the picture decodes.
@@ -356,7 +357,7 @@ TEST_P(CostlyPngTest, StaysWithinTheCostLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CostlyPngTest, ::testing::ValuesIn(kCostlyPngs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hue

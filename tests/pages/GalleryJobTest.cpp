@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "imaging/ErrorReport.h"
 #include "pages/GalleryJob.h"
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"EnlargesSmallPicture", 50, 30, 120, 120, {120, 72}},
                       SizeCase{"LargestBoxAndPicture", 16384, 4096, 4000, 4000, {4000, 1000}},
                       SizeCase{"OnePixelBox", 640, 480, 1, 1, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GalleryNames, ExtensionReplacedFromTheLastDot) {
   const struct {
@@ -60,17 +61,8 @@ TEST(GalleryNames, ExtensionReplacedFromTheLastDot) {
   }
 }
 
-class GalleryFolderTest : public ::testing::Test {
+class GalleryFolderTest : public testing::TempDirTest {
  protected:
-  void SetUp() override {
-    std::string name = "hue-gallery-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names hold a '/'
-    dir_ = fs::temp_directory_path() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void Touch(const std::string& name, const std::string& text = {}) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
@@ -78,7 +70,6 @@ class GalleryFolderTest : public ::testing::Test {
     std::ifstream f(dir_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
-  fs::path dir_;
 };
 
 TEST_F(GalleryFolderTest, ListsGifFilesInAnyLetterCaseSortedWithoutCase) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "TempDir.h"
 #include "imaging/ColorQuantizer.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
@@ -95,18 +96,8 @@ std::string FirstDifference(const TSurface32& got, const TSurface32& want) {
   return {};
 }
 
-class GalleryRunTest : public ::testing::Test {
+class GalleryRunTest : public testing::TempDirTest {
  protected:
-  void SetUp() override {
-    std::string name = "hue-gallery-run-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names hold a '/'
-    dir_ = fs::temp_directory_path() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   void WriteGif(const std::string& name, const TSurface32& s) {
     WriteGifFile(dir_ / name, GifFromSurface32(s, TGifColorReduction::gcrExact));
   }
@@ -127,7 +118,6 @@ class GalleryRunTest : public ::testing::Test {
     }
     return r;
   }
-  fs::path dir_;
 };
 
 struct PixelCase {
@@ -186,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   7,
                   7,
                   {7, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GalleryRunTest, GradientThumbnailMatchesSlowReference) {
   const TSurface32 src = Gradient(333, 100);
