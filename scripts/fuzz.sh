@@ -5,7 +5,7 @@
 #
 # SECONDS per target (default 60); TARGETs are names like fuzz_jpeg (default: every
 # fuzz/fuzz_*.cpp). Each target grows its corpus in fuzz/corpus-<name>/ (not in git), starting
-# from the seed files in fuzz/seeds/<name>/ when there are any. An input that crashes, leaks,
+# from the seed files in fuzz/corpus/<name>/ when there are any. An input that crashes, leaks,
 # times out or runs out of memory is copied to tests/data/fuzz/<name>/ as a regression case,
 # which the tests then decode again. Runs are niced: the machine is shared.
 # Environment: HUE_FUZZ_BUILD_DIR (default build-fuzz). One target runs at a time.
@@ -33,7 +33,7 @@ for target in "${targets[@]}"; do
   rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts"
   dirs=("$corpus")
-  [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
+  [ -d "fuzz/corpus/$name" ] && dirs+=("fuzz/corpus/$name")
   log=$build/fuzz-logs/$target.log
   : >"$log"
   echo "== $target for ${seconds}s (log: $log)"
