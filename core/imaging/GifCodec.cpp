@@ -168,10 +168,10 @@ void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
       std::uint8_t* row = g.Indices.data() + static_cast<size_t>(top + y) * g.Width + left;
       Check(DGifGetLine(gif_.get(), row, width));
       if (used < 256) {
-        std::uint8_t top = 0;  // a max reduction the compiler vectorizes
+        std::uint8_t highest = 0;  // a max reduction the compiler vectorizes
         for (int x = 0; x < width; ++x)
-          top = std::max(top, row[x]);
-        if (top >= used) Fail("a pixel lies outside the colour map");
+          highest = std::max(highest, row[x]);
+        if (highest >= used) Fail("a pixel lies outside the colour map");
       }
     }
   }
