@@ -200,6 +200,26 @@ TRect FillRegion(TSurface32& s, TPoint seed, std::uint32_t pixel, TMixOp op) {
   return box;
 }
 
+TRect MarkRegion(TSurface32& s, TPoint seed) {
+  // AND with white changes no colour; the run fill still marks what it visits.
+  TGrid32 g(s, 0x00FFFFFFu, TMixOp::And);
+  return SpanFill(g, seed);
+}
+
+void PaintMarkedRegion(TSurface32& s, const TRect& box, std::uint32_t pixel, TMixOp op) {
+  pixel &= 0x00FFFFFFu;
+  const TRect c = IntersectRect(box, s.Bounds());
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    std::uint32_t* row = s.Row(y);
+    for (int x = c.Left; x < c.Right; ++x) {
+      const std::uint32_t p = row[x];
+      if (!(p & kVisited)) continue;
+      const std::uint32_t colour = p & 0x00FFFFFFu;
+      row[x] = op == TMixOp::Copy ? pixel : op == TMixOp::And ? (colour & pixel) : (colour | pixel);
+    }
+  }
+}
+
 TRect FillWhiteRegion(TSurface1& s, TPoint seed) {
   TGrid1 g(s);
   return SpanFill(g, seed);

@@ -20,6 +20,13 @@ namespace hue {
 // as its "visited" mark while it runs and clears it again before it returns.
 TRect FillRegion(TSurface32& s, TPoint seed, std::uint32_t pixel, TMixOp op);
 
+// FillRegion in two halves, for a caller that must see the region before it changes: MarkRegion
+// marks the region (the top bit of its pixels, colours unchanged) and returns its bounding
+// rectangle; PaintMarkedRegion then paints the marked pixels inside that rectangle and clears
+// the marks. Between the two, the surface's top bytes are not 0.
+TRect MarkRegion(TSurface32& s, TPoint seed);
+void PaintMarkedRegion(TSurface32& s, const TRect& box, std::uint32_t pixel, TMixOp op);
+
 // The mask fill of a 1-bit surface: the seed and every white pixel 4-connected to it through
 // white pixels turn black. Returns the region's bounding rectangle, empty when the seed lies
 // outside or is black.

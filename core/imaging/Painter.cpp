@@ -87,33 +87,37 @@ void TPainter::UpdateScaledSize() {
   if (autoSize_ && imageWidth_ > 0 && host_) host_->SetControlSize(ScaledWidth(), ScaledHeight());
 }
 
+// The layers keep their memory from page to page: a picture of the same size or smaller is
+// copied into the memory they hold. The mask and work layers keep whatever they held until a
+// masked stroke prepares them.
 void TPainter::LoadBitmap(const TSurface32& picture, bool Outline) {
   if (!Outline) {
+    history_.SavePaint(paint_, picture.Bounds());
     RasterOp(paint_, paint_.Bounds(), picture, TPoint{0, 0}, TRasterOp::Copy);
     ClearTopBytes(paint_, picture.Bounds());
     return;
   }
+  history_.SaveAll(paint_, outline_);
   SetSize(picture.Width(), picture.Height());
-  outline_ = ToSurface1(picture);
+  outline_.Resize(picture.Width(), picture.Height());
+  RasterOp(outline_, outline_.Bounds(), picture, TRasterOp::Copy);
   paint_ = picture;
   ClearTopBytes(paint_, paint_.Bounds());
-  // The mask and work layers have undefined contents until a masked stroke prepares them.
-  mask_ = TSurface1();
-  work_ = TSurface32();
   UpdateTools();
   InvalidateAll();
 }
 
 void TPainter::LoadBitmap(const TSurface1& picture, bool Outline) {
   if (!Outline) {
+    history_.SavePaint(paint_, picture.Bounds());
     RasterOp(paint_, paint_.Bounds(), picture, TPoint{0, 0}, TRasterOp::Copy);
     return;
   }
+  history_.SaveAll(paint_, outline_);
   SetSize(picture.Width(), picture.Height());
   outline_ = picture;
-  paint_ = ToSurface32(picture);
-  mask_ = TSurface1();
-  work_ = TSurface32();
+  paint_.Resize(picture.Width(), picture.Height());
+  RasterOp(paint_, paint_.Bounds(), picture, TRasterOp::Copy);
   UpdateTools();
   InvalidateAll();
 }
@@ -128,7 +132,13 @@ TColor TPainter::ColorAt(TPoint p) const {
   return paint_.Pixel(p.X, p.Y);
 }
 
+TSurface1& TPainter::OutlineSurface() {
+  history_.SaveOutline(outline_, outline_.Bounds());
+  return outline_;
+}
+
 void TPainter::ReapplyOutline() {
+  history_.SavePaint(paint_, paint_.Bounds());
   RasterOp(paint_, paint_.Bounds(), outline_, TRasterOp::And);
   InvalidateAll();
 }
@@ -150,22 +160,23 @@ void TPainter::Print(const std::string& title, IPrintDevice& device) const {
 
 void TPainter::PushHistory() {
   if (MaxHistory <= 0) return;
-  if (HistoryCount() >= MaxHistory) history_.pop_front();
-  history_.push_back({paint_, outline_});
+  history_.MaxSteps = MaxHistory;
+  history_.MaxBytes = MaxHistoryBytes;
+  history_.Push(imageWidth_, imageHeight_);
 }
 
-void TPainter::Undo() {
-  if (history_.empty()) return;
-  THistoryStep step = std::move(history_.back());
-  history_.pop_back();
-  // The snapshot's size comes back with it; both layers are restored whole.
-  SetSize(step.Outline.Width(), step.Outline.Height());
-  outline_ = std::move(step.Outline);
-  paint_ = std::move(step.Paint);
-  mask_ = TSurface1();
-  work_ = TSurface32();
+TRect TPainter::Undo() {
+  if (history_.Empty()) return {};
+  const TRect changed = history_.Undo(paint_, outline_);
+  if (paint_.Width() != imageWidth_ || paint_.Height() != imageHeight_) {
+    // The step's picture had another size: it comes back whole.
+    SetSize(paint_.Width(), paint_.Height());
+    InvalidateAll();
+  } else {
+    Invalidate(changed);
+  }
   UpdateTools();
-  InvalidateAll();
+  return changed;
 }
 
 void TPainter::Invalidate(const TRect& r) {

@@ -12,7 +12,6 @@
 // control's size. Everything runs on the user-interface thread.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "imaging/Basics.h"
 #include "imaging/GifPicture.h"
 #include "imaging/PaintModes.h"
+#include "imaging/PainterHistory.h"
 #include "imaging/PainterPrint.h"
 #include "imaging/Rasterizer.h"
 #include "imaging/Surface.h"
@@ -67,6 +67,9 @@ class TPainter {
   int ScaledHeight() const { return imageHeight_ * scale_; }
 
   int MaxHistory = 10;  // most undo steps kept; 0 keeps none
+  // Most memory the undo steps may hold together; the oldest steps go beyond it (the newest
+  // always stays).
+  std::size_t MaxHistoryBytes = std::size_t{64} << 20;
 
   int BrushSize() const { return brushSize_; }
   void SetBrushSize(int v);  // v <= 0 is stored as 1
@@ -98,8 +101,8 @@ class TPainter {
   const TSurface32& PaintLayer() const { return paint_; }
   const TSurface1& OutlineLayer() const { return outline_; }
   // Lets the owner draw into the line drawing directly; call ReapplyOutline afterwards. No
-  // snapshot is taken.
-  TSurface1& OutlineSurface() { return outline_; }
+  // snapshot is taken (an open undo step keeps the outline as it was).
+  TSurface1& OutlineSurface();
 
   // Outline true: the picture becomes the page (size, outline by "exactly white is paper",
   // paint layer a copy) and the control repaints. Outline false: the picture is copied into the
@@ -142,13 +145,16 @@ class TPainter {
   void Print(const std::string& title, IPrintDevice& device) const;
 
   // --- History ----------------------------------------------------------------------------
-  bool CanUndo() const { return !history_.empty(); }
-  int HistoryCount() const { return static_cast<int>(history_.size()); }  // steps
-  // Adds a snapshot of both layers; drops exactly one oldest step when MaxHistory is reached.
+  // Each step keeps the before-image of what changed after it was pushed (TPainterHistory).
+  bool CanUndo() const { return !history_.Empty(); }
+  int HistoryCount() const { return history_.Count(); }  // steps
+  std::size_t HistoryBytes() const { return history_.Bytes(); }
+  // Opens a step; drops exactly one oldest step when MaxHistory is reached.
   void PushHistory();
-  // Restores the newest snapshot (its size included) and drops it.
-  void Undo();
-  void ClearHistory() { history_.clear(); }
+  // Returns to the state when the newest step was pushed (its size included) and drops it;
+  // repaints what changed. Returns that rectangle (empty when there was nothing to undo).
+  TRect Undo();
+  void ClearHistory() { history_.Clear(); }
 
   // --- Mouse entry points (control pixels) ------------------------------------------------
   void MouseDown(TMouseButton button, int x, int y);
@@ -158,10 +164,13 @@ class TPainter {
   TPoint ControlToPicture(int x, int y) const;
 
   // --- Tools (picture points) -------------------------------------------------------------
+  // The edits return the rectangle they changed (picture points; empty when nothing changed),
+  // and repaint only that.
   void ClickAt(TPoint p);
-  bool FillAt(TPoint p);
-  void BeginStroke(TPoint p);
-  void StrokeTo(TPoint p);
+  bool FillAt(TPoint p);  // true when the tool acted (the point is on paper)
+  TRect FillArea(TPoint p);
+  TRect BeginStroke(TPoint p);
+  TRect StrokeTo(TPoint p);
   void EndStroke();
   // The square of 2 * BrushRadius + 1 pixels centred on p.
   TRect BrushRect(TPoint p) const;
@@ -169,10 +178,6 @@ class TPainter {
   void UpdateTools();
 
  private:
-  struct THistoryStep {
-    TSurface32 Paint;
-    TSurface1 Outline;
-  };
   // How the paint pen draws on the full-colour layers.
   struct TTool {
     std::uint32_t Pixel = 0;  // surface word of the pen colour
@@ -194,7 +199,7 @@ class TPainter {
   TSurface32 paint_, work_;
   TSurface1 outline_, mask_;
   TSurface32 paintPicture_, outlinePicture_;
-  std::deque<THistoryStep> history_;
+  TPainterHistory history_;
 
   int brushSize_ = 12;
   TColor paintColor_ = 0;

@@ -75,25 +75,36 @@ void TPainter::ClickAt(TPoint p) {
 
 bool TPainter::FillAt(TPoint p) {
   if (!outline_.Bounds().Contains(p) || !outline_.IsWhite(p.X, p.Y)) return false;
-  PushHistory();
-  FillRegion(paint_, p, tool_.Pixel, tool_.Op);
-  InvalidateAll();
+  FillArea(p);
   return true;
 }
 
-void TPainter::BeginStroke(TPoint p) {
+TRect TPainter::FillArea(TPoint p) {
+  if (!outline_.Bounds().Contains(p) || !outline_.IsWhite(p.X, p.Y)) return {};
+  PushHistory();
+  // The region is marked first, so that the undo step can keep what it held before the paint.
+  const TRect region = MarkRegion(paint_, p);
+  history_.SavePaint(paint_, region);
+  PaintMarkedRegion(paint_, region, tool_.Pixel, tool_.Op);
+  Invalidate(region);
+  return region;
+}
+
+TRect TPainter::BeginStroke(TPoint p) {
   Capture(true);
   drawing_ = true;
   lastPoint_ = p;
   PushHistory();
-  StrokeTo(p);
+  return StrokeTo(p);
 }
 
-void TPainter::StrokeTo(TPoint p) {
+TRect TPainter::StrokeTo(TPoint p) {
   TRect d = BrushRect(p);
   if (p != lastPoint_) d = UnionRect(d, BrushRect(lastPoint_));
   // Clipped to the picture: the outline must be re-applied wherever paint may have landed.
   d = IntersectRect(d, paint_.Bounds());
+  history_.SavePaint(paint_, d);
+  if (paintMode_ == pmMarker || paintMode_ == pmEraser) history_.SaveOutline(outline_, d);
 
   // A segment from the previous position with round ends; at the first point its end alone.
   // (A disc of radius size / 2 at p would be one pixel wider than the segment for an even size
@@ -131,6 +142,7 @@ void TPainter::StrokeTo(TPoint p) {
   lastPoint_ = p;
   RasterOp(paint_, d, outline_, TRasterOp::And);
   Invalidate(d);
+  return d;
 }
 
 void TPainter::EndStroke() {

@@ -27,6 +27,21 @@ void TSurface32::FillRect(const TRect& r, TColor c) {
     std::fill(Row(y) + clip.Left, Row(y) + clip.Right, p);
 }
 
+void TSurface32::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+}
+
+void TSurface1::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  words_per_row_ = (width_ + kBitsPerWord - 1) / kBitsPerWord;
+  words_.assign(static_cast<size_t>(words_per_row_) * height_, ~Word{0});
+}
+
 TSurface1::TSurface1(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;

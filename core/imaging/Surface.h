@@ -52,6 +52,9 @@ class TSurface32 {
   void Fill(TColor c);
   // Fills the part of r inside the surface.
   void FillRect(const TRect& r, TColor c);
+  // Gives the surface another size in the memory it already holds when that is enough; the
+  // contents are undefined afterwards.
+  void Resize(int width, int height);
 
   friend bool operator==(const TSurface32&, const TSurface32&) = default;
 
@@ -91,6 +94,8 @@ class TSurface1 {
 
   void Fill(bool white);
   void FillRect(const TRect& r, bool white);
+  // Another size in the memory already held when that is enough; contents undefined.
+  void Resize(int width, int height);
 
   friend bool operator==(const TSurface1&, const TSurface1&) = default;
 

@@ -142,16 +142,28 @@ TEST(FillRegionTest, MatchesReferenceFillOnRandomLineArt) {
       const auto in =
           ReferenceRegion(sz.w, sz.h, seed, [&](int x, int y) { return page.Pixel(x, y) != 0; });
       TSurface32 s = page;
-      FillRegion(s, seed, pixel, op);
+      const TRect box = FillRegion(s, seed, pixel, op);
+      // The same fill in two halves, as the canvas runs it to keep its undo step.
+      TSurface32 halves = page;
+      const TRect marked = MarkRegion(halves, seed);
+      PaintMarkedRegion(halves, marked, pixel, op);
+      TRect want_box;
       for (int y = 0; y < sz.h; ++y)
         for (int x = 0; x < sz.w; ++x) {
           const std::uint32_t before = page.Row(y)[x];
           std::uint32_t want = before;
-          if (in[y * sz.w + x])
+          if (in[y * sz.w + x]) {
             want = op == TMixOp::Copy ? pixel : op == TMixOp::And ? before & pixel : before | pixel;
+            const TRect one{x, y, x + 1, y + 1};
+            want_box = want_box.IsEmpty() ? one : UnionRect(want_box, one);
+          }
           ASSERT_EQ(s.Row(y)[x], want)
               << sz.w << "x" << sz.h << " trial " << trial << " at " << x << "," << y;
+          ASSERT_EQ(halves.Row(y)[x], want)
+              << sz.w << "x" << sz.h << " trial " << trial << " in halves at " << x << "," << y;
         }
+      EXPECT_EQ(box, want_box) << sz.w << "x" << sz.h << " trial " << trial;
+      EXPECT_EQ(marked, want_box) << sz.w << "x" << sz.h << " trial " << trial;
     }
 }
 
