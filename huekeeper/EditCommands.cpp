@@ -76,6 +76,9 @@ void TfrmParent::SetEditing(bool value) {
 }
 
 void TfrmParent::StorePicture() {
+  // Saving right after leaving editing stores the same picture once, not twice.
+  if (pictureStored_ && !page_.Picture().IsEmpty()) return;
+  pictureStored_ = true;
   if (picture_.IsOneBit())
     page_.AssignPicture(picture_.Bits());
   else if (IsLineArt(picture_.Color()))

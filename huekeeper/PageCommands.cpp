@@ -45,6 +45,7 @@ bool TfrmParent::NewPage() {
 
 void TfrmParent::OpenPage(const std::string& fileName) {
   page_.LoadFromFile(fileName);
+  pictureStored_ = false;
   UpdateCaption(fileName);
   // Transparent pixels are paper.
   EnterNewPicture(TWorkPicture(GifToSurface32(page_.Picture(), kPaper)));

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "huekeeper/DialogSeam.h"
+#include "huekeeper/Messages.h"
 #include "huekeeper/ParentWindow.h"
 #include "pages/Folders.h"
 #include "pages/ThemeConfig.h"
@@ -139,9 +140,7 @@ void TfrmParent::BuildHelpCommands() {
 void TfrmParent::OpenUrlKey(const char* key) {
   const std::string url = UrlOf(key, kDefaultWebSite);
   if (url.empty()) return;
-  if (!OpenDocument(url))
-    Dialogs().Warn(QStringLiteral("The address could not be opened:\n") +
-                   QString::fromStdString(url));
+  if (!OpenDocument(url)) Dialogs().Warn(MsgFmtText("errOpenUrl", {url}));
 }
 
 // With a help address the parent is asked before the browser opens; without one the parents'
@@ -155,9 +154,7 @@ void TfrmParent::HelpHelp() {
   const QString text =
       DisplayText(IniSetExists() ? IniSet().MsgFmt("msgGotoWebHelp", {url}) : "Open " + url + "?");
   if (Dialogs().Ask(text, TAskButtons::YesNo) != TAnswer::Yes) return;
-  if (!OpenDocument(url))
-    Dialogs().Warn(QStringLiteral("The help pages could not be opened:\n") +
-                   QString::fromStdString(url));
+  if (!OpenDocument(url)) Dialogs().Warn(MsgFmtText("errOpenUrl", {url}));
 }
 
 }  // namespace hue

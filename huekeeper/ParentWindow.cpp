@@ -274,6 +274,7 @@ void TfrmParent::SetModified(bool modified) {
 
 void TfrmParent::SetPicture(TWorkPicture picture) {
   picture_ = std::move(picture);
+  pictureStored_ = false;
   ShowPictureInView();
   ScheduleUpdate();
 }

@@ -177,6 +177,7 @@ class TfrmParent : public QMainWindow {
   bool hasDocument_ = false;
   bool modified_ = false;
   bool startupPosted_ = false;
+  bool pictureStored_ = false;  // the page holds the working picture as it is now
   QString baseCaption_;
   QString startupFile_;
   QString catalogFolder_, exportFolder_;  // as they were when the window was created

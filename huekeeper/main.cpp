@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   TSafeApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Huekeeper"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Coloring Book Parent"));
-  InstallFirstPaintProbe("hue::TImageView");
+  InstallFirstPaintProbe("QTextBrowser");  // the parents' guide, shown at start
   try {
     InstallPlatformHooks();
     // Warnings go through the dialog seam like every other question of the parent tools.
