@@ -11,10 +11,27 @@ void THotSpot::LoadImages() {
     Images[i] = LoadThemePicture(ImageFiles[i]);
   Width = Images[0].width();
   Height = Images[0].height();
+  faded_ = enabled_ ? QImage() : FadedPicture(Images[0]);
+}
+
+QImage FadedPicture(const QImage& picture) {
+  if (picture.isNull()) return {};
+  QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = row[x];
+      // Two fifths of the grey value over three fifths of a light grey: shapes stay readable.
+      const int grey = (qRed(c) * 11 + qGreen(c) * 16 + qBlue(c) * 5) / 32;
+      const int v = (grey * 2 + 0xD8 * 3) / 5;
+      row[x] = qRgba(v, v, v, qAlpha(c));
+    }
+  }
+  return img;
 }
 
 void THotSpot::Draw(QPainter& p) const {
-  const QImage& img = Images[ShownPicture()];
+  const QImage& img = enabled_ ? Images[ShownPicture()] : faded_;
   if (img.isNull() || Width <= 0 || Height <= 0) return;
   const int w = std::min(Width, img.width());
   const int h = std::min(Height, img.height());
@@ -30,6 +47,13 @@ void THotSpot::SetState(int s) {
 void THotSpot::SetActive(bool b) {
   if (Active == b) return;
   Active = b;
+  if (Form) Form->InvalidateRect(BoundsRect());
+}
+
+void THotSpot::SetEnabled(bool b) {
+  if (enabled_ == b) return;
+  enabled_ = b;
+  if (!b && faded_.isNull()) faded_ = FadedPicture(Images[0]);
   if (Form) Form->InvalidateRect(BoundsRect());
 }
 

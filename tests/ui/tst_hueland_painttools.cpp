@@ -55,6 +55,7 @@ class TstPaintTools : public QObject {
   void toolClicks();
   void toolAndSizeHighlighting_data();
   void toolAndSizeHighlighting();
+  void unavailableSizeSpotTakesNoPointer();
   void enterSevenTimesReturns();
   void refusedClicksAndPointers_data();
   void refusedClicksAndPointers();
@@ -229,10 +230,11 @@ void TstPaintTools::colorSlotSkipsEmptyMixerBlobs() {
 void TstPaintTools::paletteAndMixerInPaintTools() {
   auto w = folder_->StartWindow();
   const int gets = SoundCount(*w, TSoundEffect::GetPaint);
-  // A palette click sets the colour; the keyboard position stays.
+  // A palette click sets the colour and moves the keyboard position (and the mark) there.
   ClickBlob(w->Palette(), 2);
   QCOMPARE(w->Painter().PaintColor(), kBlue);
-  QCOMPARE(w->ColorSlot(), 0);
+  QCOMPARE(w->ColorSlot(), 2);
+  QCOMPARE(w->Palette().MarkedBlob(), 2);
   QCOMPARE(SoundCount(*w, TSoundEffect::GetPaint), gets + 1);
   // A mixer click: an empty blob does nothing, a filled one becomes the position and colour.
   w->Painter().SetPaintMode(pmBrush);
@@ -324,8 +326,34 @@ void TstPaintTools::toolAndSizeHighlighting() {
   QCOMPARE(ActiveSpots(*w, pcFill, pcTap), QList<int>{tool});
   QCOMPARE(ActiveSpots(*w, pcSize0, pcSize0 + 6), sizes);
   QCOMPARE(w->Painter().BrushSize(), brushSize);
+  // The size spots look unavailable in the tools without a size.
+  const bool sized = ToolHasSize(TPaintMode(tool - pcFill));
+  for (int id = pcSize0; id < pcFill; ++id)
+    QCOMPARE(w->HotSpots().ById(id)->Enabled(), sized);
   // One ToolChange at start-up and one per tool click.
   QCOMPARE(SoundCount(*w, TSoundEffect::ToolChange), 1 + toolClicks);
+}
+
+// Under the fill a size spot neither lights up nor presses nor shows the hand; with the brush it
+// does all three.
+void TstPaintTools::unavailableSizeSpotTakesNoPointer() {
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  THotSpot& spot = *w->HotSpots().ById(pcSize0 + 3);
+  const TRect r = spot.BoundsRect();
+  const QPoint at = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) + w->ContentOrigin();
+  for (const bool brush : {false, true}) {
+    w->HotSpotClick(*w->HotSpots().ById(brush ? pcFill + int(pmBrush) : pcFill));
+    QTest::mouseMove(w.get(), at);
+    QTRY_COMPARE(spot.State, brush ? THotSpot::kHighlighted : THotSpot::kNormal);
+    QCOMPARE(w->cursor().shape(), brush ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTest::mousePress(w.get(), Qt::LeftButton, {}, at);
+    QCOMPARE(spot.State, brush ? THotSpot::kPressed : THotSpot::kNormal);
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, at);
+    QCOMPARE(w->Coloring().ActiveSizeSpot(), brush ? 3 : kNoSpot);
+    QTest::mouseMove(w.get(), QPoint(1, 1) + w->ContentOrigin());
+  }
 }
 
 void TstPaintTools::enterSevenTimesReturns() {
