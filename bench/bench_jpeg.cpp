@@ -138,15 +138,16 @@ void BM_LoadJpeg_LibjpegToImage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
-// The parent tools' import up to the first conversion shown: the import loader, the copy kept as
-// the conversion's source, and one conversion at the default settings.
+// The parent tools' import up to the first conversion shown: the import loader (its picture is
+// kept as the conversions' source as it is) and one conversion at the default settings into the
+// 1-bit picture the window shows.
 void BM_ImportJpeg_Ours(benchmark::State& state) {
   const fs::path& path = PhotoFile();
   for (auto _ : state) {
     const hue::TSurface32 source = hue::LoadImportPicture(path);
-    hue::TSurface32 shown;
+    hue::TSurface1 shown;
     hue::ConvertToLineArt(source, hue::kDefaultThreshold, 0, shown);
-    benchmark::DoNotOptimize(shown.Bits());
+    benchmark::DoNotOptimize(shown.Row(0));
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

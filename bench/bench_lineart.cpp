@@ -2,7 +2,8 @@
 // (cv::transform with the 21/72/7 weights) and cv::threshold, and, for the gray modes, the same
 // chain plus the saturation and the darkening in cv::Mat arithmetic; also against a memcpy of
 // the picture (the floor of anything that reads and writes every pixel once). OpenCV runs on
-// one thread, like the conversion.
+// one thread, like the conversion. Last, the stretch of the picture size dialog against a copy
+// of the picture into fresh memory (the stretch, too, returns a new picture).
 //
 // Run: bench_lineart --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 
 #include "imaging/LineArt.h"
+#include "imaging/PictureEdits.h"
 
 #ifdef HUE_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -51,6 +53,25 @@ void Ours(benchmark::State& state, int grayMode) {
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
+// The same into the 1-bit picture the parent tools show.
+void OursBits(benchmark::State& state, int grayMode) {
+  const TSurface32& photo = Photo();
+  TSurface1 out(kWidth, kHeight);
+  for (auto _ : state) {
+    ConvertToLineArt(photo, kThreshold, grayMode, out);
+    benchmark::DoNotOptimize(out.Row(0));
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+void BM_LineArtGray0_OursBits(benchmark::State& state) {
+  OursBits(state, 0);
+}
+void BM_LineArtGray1_OursBits(benchmark::State& state) {
+  OursBits(state, 1);
+}
+void BM_LineArtGray2_OursBits(benchmark::State& state) {
+  OursBits(state, 2);
+}
 void BM_LineArtGray0_Ours(benchmark::State& state) {
   Ours(state, 0);
 }
@@ -72,16 +93,42 @@ void BM_LineArtGray0_Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 
-// One preview step the parent sees: a page-sized picture (the theme's page area) converted.
+// One preview step the parent sees: the source converted into a new 1-bit picture, for a
+// page-sized picture (1000 x 700, the theme's page area) and for the whole photo, in gray mode
+// range(0).
 void BM_LineArtPreview_Ours(benchmark::State& state) {
-  TSurface32 page(1000, 700);
+  const bool whole = state.range(1) != 0;
+  TSurface32 page(whole ? kWidth : 1000, whole ? kHeight : 700);
   for (int y = 0; y < page.Height(); ++y)
-    std::memcpy(page.Row(y), Photo().Row(y), 1000 * 4);
-  TSurface32 out;
+    std::memcpy(page.Row(y), Photo().Row(y), std::size_t(page.Width()) * 4);
   for (auto _ : state) {
+    TSurface1 out;
     ConvertToLineArt(page, kThreshold, static_cast<int>(state.range(0)), out);
-    benchmark::DoNotOptimize(out.Bits());
+    benchmark::DoNotOptimize(out.Row(0));
   }
+}
+
+// The picture size dialog's stretch of the photo to range(0) percent of its size.
+void BM_Stretch_Ours(benchmark::State& state) {
+  const TWorkPicture photo(Photo());
+  const int percent = static_cast<int>(state.range(0));
+  const int w = kWidth * percent / 100, h = kHeight * percent / 100;
+  for (auto _ : state) {
+    const TWorkPicture stretched = StretchPicture(photo, w, h);
+    benchmark::DoNotOptimize(stretched.Color().Bits());
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t{w} * h * 4);
+}
+
+// A copy of the picture into a new one of the same size.
+void BM_Stretch_Memcpy(benchmark::State& state) {
+  const TSurface32& photo = Photo();
+  for (auto _ : state) {
+    TSurface32 copy(kWidth, kHeight);
+    std::memcpy(copy.Bits(), photo.Bits(), std::size_t{kWidth} * kHeight * 4);
+    benchmark::DoNotOptimize(copy.Bits());
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 
 #ifdef HUE_HAVE_OPENCV
@@ -154,8 +201,16 @@ BENCHMARK(BM_LineArtGray2_OpenCV)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineArtGray0_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineArtGray1_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineArtGray2_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineArtGray0_OursBits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineArtGray1_OursBits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineArtGray2_OursBits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineArtGray0_Memcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineArtPreview_Ours)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineArtPreview_Ours)
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgNames({"gray", "whole"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stretch_Ours)->Arg(90)->Arg(100)->Arg(110)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stretch_Memcpy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hue

@@ -176,7 +176,11 @@ void TfrmCatalog::MoveCurrent(bool up) {
 }
 
 void TfrmCatalog::AddPageByName(const std::string& fileName) {
-  if (model_.AddPageByName(fileName)) ShowLists();
+  if (!model_.AddPageByName(fileName)) return;
+  ShowLists();
+  // The added page stands out in the catalog, where Up and Down move it.
+  if (QListWidgetItem* item = lbCatalog->currentItem()) item->setSelected(true);
+  lbCatalog->setFocus();
 }
 
 void TfrmCatalog::btnOKClick() {

@@ -34,9 +34,9 @@ class TBusyCursor {
 void ConvertToLineArt(TfrmParent& w, const TConversionSettings& s) {
   TBusyCursor busy;
   try {
-    TSurface32 art;
+    TSurface1 art;
     hue::ConvertToLineArt(w.SourcePicture(), s.Threshold, s.GrayMode, art);
-    if (s.CloseGaps) CloseGapsInPicture(art, s.GapSize);
+    if (s.CloseGaps) CloseGaps(art, FindGaps(art, s.GapSize));
     w.SetPicture(TWorkPicture(std::move(art)));
   } catch (const std::exception& e) {
     Dialogs().Warn(QString::fromStdString(e.what()));
@@ -128,10 +128,12 @@ std::optional<TSurface32> ClipboardPicture(const QMimeData& data) {
 }
 
 void PrepareImported(TfrmParent& w, TSurface32 picture) {
-  w.EnterNewPicture(TWorkPicture(std::move(picture)));
-  w.FlattenPicture();
+  // The picture itself is never shown: the conversion dialog converts it before it opens. So
+  // it becomes the source of every conversion as it is, and a blank page of its size stands in
+  // until then (a photo of 12 megapixels is 48 MB a copy).
+  w.EnterNewPicture(TWorkPicture(TSurface1(picture.Width(), picture.Height())));
+  w.SourcePicture() = std::move(picture);
   w.LayoutImagePanel();
-  w.SourcePicture() = w.Picture().ToSurface32();
   ExecuteConvertDialog(&w, [&w](const TConversionSettings& s) { ConvertToLineArt(w, s); });
 }
 

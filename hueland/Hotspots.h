@@ -59,8 +59,20 @@ class THotSpot {
   // Changes the state; repaints the bounds when it changed.
   void SetState(int s);
   void SetActive(bool b);
+  // An unavailable spot shows a faded picture 0, never lights up or presses and ignores its hot
+  // key; its tooltip still shows.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool b);
   void Click();
+
+ private:
+  bool enabled_ = true;
+  QImage faded_;  // picture 0 as an unavailable spot shows it, made when first needed
 };
+
+// The picture sunk into the colour of its top-left corner (alpha kept), its shapes kept at a
+// third of their contrast: how an unavailable button looks.
+QImage FadedPicture(const QImage& picture);
 
 // An owning list of hot spots in creation order.
 class THotSpots {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "InfoBox.h"
+#include "PageScrollBox.h"
 #include "StartScreen.h"
 #include "TaskbarGuard.h"
 #include "hueland/CursorTable.h"
@@ -61,6 +62,7 @@ TfrmPaint::TfrmPaint(QWidget* owner) : TfrmBaseGfx(owner, kFormName) {
   painterWidget_->setFocusPolicy(Qt::NoFocus);
   sbPainter_->setWidget(painterWidget_);
   sbPainter_->hide();
+  pageBox_ = new TPageScrollBox(*sbPainter_, TScrollBarLook::FromTheme(Theme()));
   TPainter& p = Painter();
   p.SetAutoSize(true);
   p.MaxHistory = 10;
@@ -250,7 +252,7 @@ void TfrmPaint::RunCommand(const TCommandCall& call) {
       c.SelectColorSlot(c.ColorSlot() + 1);
       return;
     case C::NextMixMode:
-      c.NextMixMode();
+      NextMixMode();
       return;
   }
 }

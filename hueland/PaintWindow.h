@@ -33,6 +33,7 @@ namespace hue {
 
 class TPainterWidget;
 class TPaintBlobs;
+class TPageScrollBox;
 class TTaskbarGuard;
 struct TCatalogWalk;
 
@@ -79,6 +80,8 @@ class TfrmPaint : public TfrmBaseGfx {
   // Spot may be null (no size shown).
   void SelectSizeSpot(THotSpot* spot);
   void NextPaintMode();
+  // Paint over, darken, lighten; the pointers of the paint tools show the mode.
+  void NextMixMode();
   void SetCursor(int index);
   void PaletteClickIndex(int index) { coloring_->PaletteClickIndex(index); }
   void MixerClickIndex(int index);
@@ -87,6 +90,7 @@ class TfrmPaint : public TfrmBaseGfx {
   TPainter& Painter();
   TPainterWidget& PainterWidget() { return *painterWidget_; }
   QScrollArea& ScrollBox() { return *sbPainter_; }
+  TPageScrollBox& PageBox() { return *pageBox_; }
   TPaintBlobs& Palette() { return *palette_; }
   TPaintBlobs& Mixer() { return *mixer_; }
   TPaintPalettes& Palettes() { return *palettes_; }
@@ -159,6 +163,10 @@ class TfrmPaint : public TfrmBaseGfx {
   // Drawing the model: the dropper's pointer, the lit tool and size hot spots.
   void ShowDropper(int level, TColor color);
   void ShowSpots();
+  // Rings the palette drop or mixer dish whose colour is in use (TColoringState::ChosenSlot).
+  void ShowChosenColor();
+  // Puts the mix mode's badge on the pointers of the tools that lay paint.
+  void ShowMixMode();
 
   void Play(TSoundEffect e) { sounds_.Play(e); }
   void NudgePointer();
@@ -172,6 +180,7 @@ class TfrmPaint : public TfrmBaseGfx {
 
   // Child widgets (Qt owns them).
   QScrollArea* sbPainter_ = nullptr;
+  TPageScrollBox* pageBox_ = nullptr;  // the bars' look and the page's drag and wheel
   TPainterWidget* painterWidget_ = nullptr;
   TPaintBlobs* palette_ = nullptr;
   TPaintBlobs* mixer_ = nullptr;

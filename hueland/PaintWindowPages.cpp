@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <filesystem>
 
+#include "PageScrollBox.h"
 #include "PaintWindow.h"
 #include "imaging/ColoringState.h"
 #include "imaging/FileIO.h"
@@ -63,9 +64,12 @@ void TfrmPaint::GoToPage(int index) {
         if (outcome != TPageOutcome::poShown) return outcome;
         // The page's own place while it is shown: its stay-colored files are found by it.
         state_.PageIndex = at;
-        const std::string reason = LoadPage((folder / entry).string());
+        const std::string path = (folder / entry).string();
+        const std::string reason = LoadPage(path);
         if (reason.empty()) return TPageOutcome::poShown;
-        brokenNotes.push_back(PageTitleOf((folder / entry).string(), entry) + "\r\n" + reason);
+        // The page's entry name, not its full path: the box must have room for what is wrong.
+        brokenNotes.push_back(PageTitleOf(path, entry) + "\r\n" +
+                              ReplaceTextIgnoreCase(reason, path, entry));
         return TPageOutcome::poBroken;
       });
   state_.PageIndex = walk.Index;
@@ -145,9 +149,14 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
   }
   titleArea_->SetText(graphic_.Title());
   authorArea_->SetText(graphic_.Author());
+  // A new page starts at normal size, seen from its top-left corner (all of it where it fits),
+  // whatever the zoom and scroll position of the page before.
+  Painter().SetScale(1);
   sbPainter_->show();
   state_.Graphic = &graphic_;
   LayoutPainter();
+  sbPainter_->horizontalScrollBar()->setValue(0);
+  sbPainter_->verticalScrollBar()->setValue(0);
   if (WBIni().StayColored() != 0) keeper_->RestoreStayColored();
   Painter().ClearHistory();
   state_.PaintChanged = false;
@@ -158,7 +167,7 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
 void TfrmPaint::LayoutPainter() {
   int w = Painter().ScaledWidth();
   int h = Painter().ScaledHeight();
-  FitScrollBox(w, h, pageRect_.Width(), pageRect_.Height());
+  FitScrollBox(w, h, pageRect_.Width(), pageRect_.Height(), pageBox_->BarSizes());
   const QPoint origin = ContentOrigin();
   sbPainter_->setGeometry(origin.x() + pageRect_.Left + (pageRect_.Width() - w) / 2,
                           origin.y() + pageRect_.Top + (pageRect_.Height() - h) / 2, w, h);

@@ -15,8 +15,14 @@ void TfrmPaint::ConnectColoring() {
   TColoringState& c = *coloring_;
   c.SetPalettes(palettes_.get());
   c.OnPlay = [this](TSoundEffect e) { Play(e); };
-  c.OnShowPalette = [this](const TPaintPalette& p) { palette_->SetPalette(p); };
-  c.OnShowMixerBlob = [this](int i, TColor color) { mixer_->SetBlobColor(i, color); };
+  c.OnShowPalette = [this](const TPaintPalette& p) {
+    palette_->SetPalette(p);
+    ShowChosenColor();
+  };
+  c.OnShowMixerBlob = [this](int i, TColor color) {
+    mixer_->SetBlobColor(i, color);
+    ShowChosenColor();
+  };
   c.OnShowDropper = [this](int level, TColor color) { ShowDropper(level, color); };
   c.OnShowSpots = [this] { ShowSpots(); };
 }
@@ -37,7 +43,10 @@ void TfrmPaint::ShowSpots() {
   for (int i = 0; i < HotSpots().Count(); ++i) {
     THotSpot& s = HotSpots().Items(i);
     if (s.Id >= pcFill && s.Id <= pcTap) s.SetActive(s.Id - pcFill == tool);
-    if (s.Id >= pcSize0 && s.Id < pcFill) s.SetActive(size != kNoSpot && s.Id - pcSize0 == size);
+    if (s.Id >= pcSize0 && s.Id < pcFill) {
+      s.SetActive(size != kNoSpot && s.Id - pcSize0 == size);
+      s.SetEnabled(coloring_->SizeSpotsAvailable());
+    }
   }
 }
 
@@ -52,8 +61,16 @@ void TfrmPaint::PainterMouseUp() {
   sounds_.StopAndRewind(TSoundEffect::StrokeUp);
 }
 
+void TfrmPaint::ShowChosenColor() {
+  const int slot = coloring_->ChosenSlot();
+  const int pal = coloring_->PalSize();
+  palette_->SetMarkedBlob(slot >= 0 && slot < pal ? slot : -1);
+  mixer_->SetMarkedBlob(slot >= pal ? slot - pal : -1);
+}
+
 void TfrmPaint::PainterSetPaintColor(TColor color) {
   coloring_->PaintColorSet();
+  ShowChosenColor();
   if (!cursors_.UseImgCursors()) return;
   for (int i = 0; i < 3; ++i)
     cursors_.Recolor(i, color);
@@ -83,6 +100,19 @@ void TfrmPaint::SetCursor(int index) {
 void TfrmPaint::NextPaintMode() {
   coloring_->NextPaintMode();
   NudgePointer();
+}
+
+void TfrmPaint::NextMixMode() {
+  coloring_->NextMixMode();
+  ShowMixMode();
+  if (!cursors_.UseImgCursors()) return;
+  SetCursor(coloring_->ToolCursor(Painter().PaintMode()));
+  NudgePointer();
+}
+
+void TfrmPaint::ShowMixMode() {
+  for (const TPaintMode tool : {pmFill, pmBrush, pmMBrush})
+    cursors_.SetBadge(ToolCursorIndex(tool, 0), MixBadge(tool, Painter().MixMode()));
 }
 
 void TfrmPaint::NudgePointer() {

@@ -70,7 +70,7 @@ void TGfxTracker::ShowHint(const void* owner, const std::string& text, const TRe
 THotSpot* TGfxTracker::MouseDown(TPoint pt) {
   MouseMove(pt);
   THotSpot* spot = spots_.HotSpotAt(pt.X, pt.Y);
-  if (spot) spot->SetState(THotSpot::kPressed);
+  if (spot && spot->Enabled()) spot->SetState(THotSpot::kPressed);
   return spot;
 }
 
@@ -80,7 +80,7 @@ void TGfxTracker::MouseMove(TPoint pt) {
   if (hoverSpot_ != spot) {
     if (hoverSpot_) hoverSpot_->SetState(THotSpot::kNormal);
     if (spot) {
-      spot->SetState(THotSpot::kHighlighted);
+      if (spot->Enabled()) spot->SetState(THotSpot::kHighlighted);
       ShowHint(spot, spot->Hint, spot->BoundsRect());
     }
   }
@@ -101,7 +101,7 @@ void TGfxTracker::MouseMove(TPoint pt) {
     hintOwner_ = nullptr;
     host_.HideHint();
   }
-  host_.SetHandCursor(spot != nullptr || (area && area->IsLink()));
+  host_.SetHandCursor((spot && spot->Enabled()) || (area && area->IsLink()));
 }
 
 void TGfxTracker::MouseUp(TPoint pt) {
@@ -116,7 +116,7 @@ void TGfxTracker::MouseUp(TPoint pt) {
 
 bool TGfxTracker::KeyPress(char32_t ch) {
   bool clicked = false;
-  if (THotSpot* spot = spots_.ByKey(ch)) {
+  if (THotSpot* spot = spots_.ByKey(ch); spot && spot->Enabled()) {
     spot->Click();
     clicked = true;
   }

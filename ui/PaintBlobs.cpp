@@ -58,6 +58,27 @@ void TPaintBlobs::SetPalette(const TPaintPalette& palette) {
     SetBlobColor(i, palette.Colors(i));
 }
 
+namespace {
+constexpr int kRingGap = 2;    // between the blob and the ring
+constexpr int kRingWidth = 4;  // a light ring with a dark edge, seen on any colour
+}  // namespace
+
+TRect TPaintBlobs::MarkRect(int index) const {
+  const TRect b = model_.BlobRect(index);
+  if (b.IsEmpty()) return {};
+  const int out = kRingGap + kRingWidth + 1;
+  return IntersectRect({b.Left - out, b.Top - out, b.Right + out, b.Bottom + out},
+                       {0, 0, width(), height()});
+}
+
+void TPaintBlobs::SetMarkedBlob(int index) {
+  if (index < 0 || index >= model_.PaletteSize()) index = -1;
+  if (index == marked_) return;
+  if (marked_ >= 0) Repaint(MarkRect(marked_));
+  marked_ = index;
+  if (marked_ >= 0) Repaint(MarkRect(marked_));
+}
+
 QSize TPaintBlobs::sizeHint() const {
   if (!model_.HasTemplate()) return QSize(100, 30);
   return QSize(model_.TemplateWidth(), model_.TemplateHeight());
@@ -77,6 +98,20 @@ void TPaintBlobs::paintEvent(QPaintEvent* event) {
     model_.Compose(piece.Rect, reinterpret_cast<std::uint32_t*>(img.bits()),
                    static_cast<int>(img.bytesPerLine()));
     p.drawImage(piece.Rect.Left, piece.Rect.Top, img);
+  }
+  const TRect ring = marked_ >= 0 ? MarkRect(marked_) : TRect{};
+  if (!ring.IsEmpty() && ToQRect(ring).intersects(event->rect())) {
+    const TRect b = model_.BlobRect(marked_);
+    const QRectF r = QRectF(ToQRect(b))
+                         .adjusted(-kRingGap - kRingWidth / 2.0, -kRingGap - kRingWidth / 2.0,
+                                   kRingGap + kRingWidth / 2.0, kRingGap + kRingWidth / 2.0);
+    const qreal radius = std::min(r.width(), r.height()) / 3;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x3b, 0x33, 0x55), kRingWidth + 2));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(Qt::white, kRingWidth - 1));
+    p.drawRoundedRect(r, radius, radius);
   }
 }
 

@@ -43,6 +43,13 @@ class TPaintBlobs : public QWidget {
   // SetBlobColor for every blob the palette has a colour for.
   void SetPalette(const TPaintPalette& palette);
 
+  // The blob ringed as the one in use (the chosen colour), -1 for none. Setting it repaints the
+  // old and the new ring only.
+  int MarkedBlob() const { return marked_; }
+  void SetMarkedBlob(int index);
+  // The rectangle the ring of a blob covers, in control pixels.
+  TRect MarkRect(int index) const;
+
   // The first blob (in index order) whose rectangle holds p; -1 for none.
   int HitTest(TPoint p) const { return model_.HitTest(p); }
 
@@ -65,6 +72,7 @@ class TPaintBlobs : public QWidget {
 
   TPaintBlobsModel model_;
   bool auto_size_ = false;
+  int marked_ = -1;
 };
 
 }  // namespace hue

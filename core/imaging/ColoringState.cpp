@@ -58,10 +58,20 @@ void TColoringState::PaletteClickIndex(int index) {
   const TColor c = PaletteColor(index);
   if (c == clNoColor) return;
   const TPaintMode mode = painter_.PaintMode();
-  if (CarriesPaint(mode))
+  if (CarriesPaint(mode)) {
+    // The clicked drop is the chosen one: the keys go on from it and its mark moves there.
+    colorSlot_ = index;
     painter_.SetPaintColor(c);
-  else if (mode == pmDropper)
+  } else if (mode == pmDropper) {
     PickUpPaint(c);
+  }
+}
+
+int TColoringState::ChosenSlot() const {
+  if (colorSlot_ < 0 || colorSlot_ >= palSize_ + mixSize_) return -1;
+  TColor c = colorSlot_ < palSize_ ? PaletteColor(colorSlot_) : MixerColor(colorSlot_ - palSize_);
+  if (c == 0) c = 1;  // the painter keeps black paint as 1, apart from the lines
+  return c != clNoColor && c == painter_.PaintColor() ? colorSlot_ : -1;
 }
 
 void TColoringState::MixerClickIndex(int index, bool mixToBrush) {
@@ -159,6 +169,10 @@ void TColoringState::NextPaintMode() {
 
 void TColoringState::NextMixMode() {
   painter_.SetMixMode(static_cast<TPaintMixMode>((painter_.MixMode() + 1) % (mmLighten + 1)));
+}
+
+bool TColoringState::SizeSpotsAvailable() const {
+  return ToolHasSize(painter_.PaintMode());
 }
 
 void TColoringState::SelectSizeSpot(int spot) {

@@ -65,6 +65,19 @@ constexpr bool PaletteTakesClicks(TPaintMode mode) {
 constexpr bool MixerTakesClicks(TPaintMode mode) {
   return mode != pmMarker && mode != pmEraser;
 }
+// The tools that draw with a size; for the others (fill, dropper, tap) the size hot spots are
+// shown unavailable.
+constexpr bool ToolHasSize(TPaintMode mode) {
+  return mode == pmBrush || mode == pmMBrush || mode == pmMarker || mode == pmEraser;
+}
+
+// The mark a tool's pointer carries for the mix mode: none when paint goes over, a moon while it
+// darkens, a sun while it lightens; only the tools that lay paint (the others ignore the mode).
+enum class TMixBadge { None, Darken, Lighten };
+constexpr TMixBadge MixBadge(TPaintMode tool, TPaintMixMode mix) {
+  if (!CarriesPaint(tool) || mix == mmOver) return TMixBadge::None;
+  return mix == mmDarken ? TMixBadge::Darken : TMixBadge::Lighten;
+}
 
 // The colour cursor index (0 to 11) that shows a tool; the dropper's (3 to 8) shows its drops.
 constexpr int ToolCursorIndex(TPaintMode mode, int dropperLevel) {
@@ -117,6 +130,10 @@ class TColoringState {
   // Moves the keyboard's colour position to Index (wrapped) and makes its colour the paint
   // colour; empty mixer blobs are passed over in the direction of travel.
   void SelectColorSlot(int index);
+  // The colour position whose blob holds the paint colour in use, to be marked; -1 when the
+  // paint colour lies in no blob at the keyboard's position (another palette is shown, the
+  // blob was washed out). A palette click moves the position to the clicked blob.
+  int ChosenSlot() const;
   // A click on palette blob Index / mixer blob Index, in the painter's current tool.
   void PaletteClickIndex(int index);
   void MixerClickIndex(int index, bool mixToBrush);
@@ -146,6 +163,8 @@ class TColoringState {
   int EraserSizeSpot() const { return eraserSizeSpot_; }
   // The size hot spot shown lit, kNoSpot when the tool has no size.
   int ActiveSizeSpot() const { return activeSizeSpot_; }
+  // Whether the size hot spots can be used in the current tool (else they look unavailable).
+  bool SizeSpotsAvailable() const;
   // Chooses size spot (0 to 6, or kNoSpot) for the current tool and sets its brush size; in a
   // tool without a size it only puts the lit size out.
   void SelectSizeSpot(int spot);

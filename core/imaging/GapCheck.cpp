@@ -65,16 +65,24 @@ std::vector<TMeeting> MeetingsOf(const TRunLabels& areas, int area, const TRunLa
       if (areas.AreaOfRun(i) == area)
         for (int x = areas.Runs()[i].X0; x < areas.Runs()[i].X1; ++x)
           at(x, y) = -1;
+  auto eachPieceRun = [&](auto&& visit) {
+    for (int y = box.Top; y < box.Bottom; ++y)
+      for (int i = pieces.RowBegin(y); i < pieces.RowBegin(y + 1); ++i)
+        if (pieceIds[pieces.AreaOfRun(i)] >= 0) visit(y, i);
+  };
+  eachPieceRun([&](int y, int i) {
+    std::fill(&at(pieces.Runs()[i].X0, y), &at(pieces.Runs()[i].X1 - 1, y) + 1,
+              pieces.AreaOfRun(i));
+  });
+  // The growth starts from the pieces' edges: a pixel inside a piece has only pixels of its own
+  // piece (or of no area) around it, so it would neither grow nor meet anything.
+  auto isFree = [&](int x, int y) { return box.Contains({x, y}) && at(x, y) == -1; };
   std::vector<TPoint> queue;
-  for (int y = box.Top; y < box.Bottom; ++y)
-    for (int i = pieces.RowBegin(y); i < pieces.RowBegin(y + 1); ++i) {
-      const int p = pieces.AreaOfRun(i);
-      if (pieceIds[p] < 0) continue;
-      for (int x = pieces.Runs()[i].X0; x < pieces.Runs()[i].X1; ++x) {
-        at(x, y) = p;
+  eachPieceRun([&](int y, int i) {
+    for (int x = pieces.Runs()[i].X0; x < pieces.Runs()[i].X1; ++x)
+      if (isFree(x - 1, y) || isFree(x + 1, y) || isFree(x, y - 1) || isFree(x, y + 1))
         queue.push_back({x, y});
-      }
-    }
+  });
   std::vector<TMeeting> meetings;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const TPoint u = queue[head];

@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -49,6 +50,9 @@ class TGifDecoder {
       : reader_{data, size, 0}, file_name_(fileName) {}
 
   TGifPicture Run();
+  // The first frame straight into a full-colour picture, one row at a time: the indexes of the
+  // whole picture are never held, so the peak is the picture itself.
+  TSurface32 RunToSurface(std::optional<TColor> transparentAs);
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
@@ -64,8 +68,13 @@ class TGifDecoder {
   }
   void Open();
   void ReadExtension();
-  void ReadFrame(TGifPicture& g);
-  void ReadFrameRows(TGifPicture& g, const GifImageDesc& d);
+  // Reads up to the first frame's description; fills everything of g but the indexes and
+  // returns the index the screen outside the frame takes.
+  std::uint8_t ReadFrameHeader(TGifPicture& g);
+  // Reads the frame's rows: rowAt(y) gives the place for the frame row on screen row y, and
+  // done(y, row) is called once the row is read and checked.
+  template <class TRowAt, class TDone>
+  void ReadFrameRows(TRowAt&& rowAt, TDone&& done);
 
   TMemReader reader_;
   std::string file_name_;
@@ -101,26 +110,51 @@ void TGifDecoder::ReadExtension() {
   }
 }
 
+// Frame 1 only: the rest of the file is never read.
 TGifPicture TGifDecoder::Run() {
+  TGifPicture g;
+  const std::uint8_t fill = ReadFrameHeader(g);
+  g.Indices.assign(static_cast<size_t>(g.Width) * g.Height, fill);
+  const GifImageDesc& d = gif_->Image;
+  ReadFrameRows([&](int y) { return g.Indices.data() + static_cast<size_t>(y) * g.Width + d.Left; },
+                [](int, const std::uint8_t*) {});
+  return g;
+}
+
+TSurface32 TGifDecoder::RunToSurface(std::optional<TColor> transparentAs) {
+  TGifPicture g;
+  const std::uint8_t fill = ReadFrameHeader(g);
+  std::array<std::uint32_t, 256> lut{};
+  for (size_t i = 0; i < g.Palette.size(); ++i)
+    lut[i] = ColorToPixel(g.Palette[i]);
+  if (transparentAs && g.TransparentIndex >= 0)
+    lut[g.TransparentIndex] = ColorToPixel(*transparentAs);
+  TSurface32 s(g.Width, g.Height);
+  s.Fill(PixelToColor(lut[fill]));
+  const GifImageDesc& d = gif_->Image;
+  std::vector<std::uint8_t> row(static_cast<size_t>(d.Width));
+  ReadFrameRows([&](int) { return row.data(); },
+                [&](int y, const std::uint8_t* in) {
+                  std::uint32_t* out = s.Row(y) + d.Left;
+                  for (int x = 0; x < d.Width; ++x)
+                    out[x] = lut[in[x]];
+                });
+  return s;
+}
+
+std::uint8_t TGifDecoder::ReadFrameHeader(TGifPicture& g) {
   Open();
   for (;;) {
     GifRecordType type = UNDEFINED_RECORD_TYPE;
     Check(DGifGetRecordType(gif_.get(), &type));
-    if (type == EXTENSION_RECORD_TYPE) {
+    if (type == IMAGE_DESC_RECORD_TYPE) break;
+    if (type == EXTENSION_RECORD_TYPE)
       ReadExtension();
-    } else if (type == IMAGE_DESC_RECORD_TYPE) {
-      TGifPicture g;
-      ReadFrame(g);
-      return g;  // frame 1 only: the rest of the file is never read
-    } else if (type == TERMINATE_RECORD_TYPE) {
+    else if (type == TERMINATE_RECORD_TYPE)
       Fail("the file holds no picture");
-    } else {
+    else
       Fail("unknown record");
-    }
   }
-}
-
-void TGifDecoder::ReadFrame(TGifPicture& g) {
   Check(DGifGetImageDesc(gif_.get()));
   // DGifGetImageDesc ends by reading the LZW minimum code size: the byte just consumed.
   const int code_size = reader_.pos > 0 ? reader_.data[reader_.pos - 1] : 0;
@@ -148,24 +182,25 @@ void TGifDecoder::ReadFrame(TGifPicture& g) {
   const int fill = g.TransparentIndex >= 0                    ? g.TransparentIndex
                    : (background >= 0 && background < colors) ? background
                                                               : 0;
-  g.Indices.assign(static_cast<size_t>(g.Width) * g.Height, static_cast<std::uint8_t>(fill));
-  ReadFrameRows(g, d);
+  return static_cast<std::uint8_t>(fill);
 }
 
-void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
+template <class TRowAt, class TDone>
+void TGifDecoder::ReadFrameRows(TRowAt&& rowAt, TDone&& done) {
+  const GifImageDesc& d = gif_->Image;
   // Interlaced frames arrive in four passes: every 8th row from 0, every 8th from 4, every 4th
   // from 2, every 2nd from 1.
   static constexpr int kStart[4] = {0, 4, 2, 1};
   static constexpr int kStep[4] = {8, 8, 4, 2};
   const int passes = d.Interlace ? 4 : 1;
-  const int width = d.Width, height = d.Height, left = d.Left, top = d.Top;
+  const int width = d.Width, height = d.Height, top = d.Top;
   const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif_->SColorMap;
   const int used = map->ColorCount;
   for (int pass = 0; pass < passes; ++pass) {
     const int start = d.Interlace ? kStart[pass] : 0;
     const int step = d.Interlace ? kStep[pass] : 1;
     for (int y = start; y < height; y += step) {
-      std::uint8_t* row = g.Indices.data() + static_cast<size_t>(top + y) * g.Width + left;
+      std::uint8_t* row = rowAt(top + y);
       Check(DGifGetLine(gif_.get(), row, width));
       if (used < 256) {
         std::uint8_t highest = 0;  // a max reduction the compiler vectorizes
@@ -173,6 +208,7 @@ void TGifDecoder::ReadFrameRows(TGifPicture& g, const GifImageDesc& d) {
           highest = std::max(highest, row[x]);
         if (highest >= used) Fail("a pixel lies outside the colour map");
       }
+      done(top + y, row);
     }
   }
 }
@@ -215,6 +251,16 @@ void CheckPicture(const TGifPicture& g) {
 TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
   try {
     return TGifDecoder(data, size, fileName).Run();
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Cannot read the GIF picture \"" + fileName +
+                    "\": not enough memory for a picture of this size");
+  }
+}
+
+TSurface32 DecodeGifToSurface32(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
+                                std::optional<TColor> transparentAs) {
+  try {
+    return TGifDecoder(bytes.data(), bytes.size(), fileName).RunToSurface(transparentAs);
   } catch (const std::bad_alloc&) {
     throw EHueError("Cannot read the GIF picture \"" + fileName +
                     "\": not enough memory for a picture of this size");

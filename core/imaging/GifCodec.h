@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::str
 inline TGifPicture DecodeGif(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
   return DecodeGif(bytes.data(), bytes.size(), fileName);
 }
+// The same first frame as a full-colour picture (GifToSurface32 of DecodeGif, with the
+// transparent index drawn as transparentAs when given), decoded a row at a time: it never holds
+// the whole picture's indexes beside the colours, so the peak is 4 bytes a pixel, not 5.
+TSurface32 DecodeGifToSurface32(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
+                                std::optional<TColor> transparentAs = std::nullopt);
 // Reads and decodes a GIF file (at most kMaxPictureFileBytes).
 TGifPicture ReadGifFile(const std::filesystem::path& path);
 

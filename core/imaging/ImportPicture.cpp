@@ -1,6 +1,7 @@
 #include "imaging/ImportPicture.h"
 
 #include <cstring>
+#include <new>
 
 #include "imaging/BmpCodec.h"
 #include "imaging/CurFile.h"
@@ -30,6 +31,24 @@ TSurface32 FromArgb(const TCurPicture& pic) {
 
 bool StartsWith(const std::vector<std::uint8_t>& b, const void* sig, std::size_t n) {
   return b.size() >= n && std::memcmp(b.data(), sig, n) == 0;
+}
+
+TSurface32 DecodeKnownPicture(const std::vector<std::uint8_t>& bytes, std::string_view kind,
+                              const std::string& name) {
+  if (kind == ".GIF") return DecodeGifToSurface32(bytes, name, 0xFFFFFF);
+  if (kind == ".JPG" || kind == ".JPEG") return DecodeJpeg(bytes, name);
+  if (kind == ".BMP") return BmpToSurface32(DecodeBmp(bytes, name));
+  if (kind == ".PNG") {
+    TPngPicture png = DecodePng(bytes, name);
+    FlattenOntoWhite(png.Pixels, png.Alpha);
+    return std::move(png.Pixels);
+  }
+  if (kind == ".ICO") return FromArgb(DecodeIcon(bytes, name));
+  if (kind == ".EMF" || kind == ".WMF")
+    throw EHueError("\"" + name +
+                    "\" is a metafile (drawing commands), which cannot be imported. Save it "
+                    "as a PNG or BMP picture in the program that made it and import that.");
+  throw EHueError(FormatText("Unknown file type (%s)", {std::string(kind)}) + ": \"" + name + "\"");
 }
 
 }  // namespace
@@ -71,20 +90,13 @@ void FlattenOntoWhite(TSurface32& pixels, const std::vector<std::uint8_t>& alpha
 
 TSurface32 DecodeImportPicture(const std::vector<std::uint8_t>& bytes, std::string_view kind,
                                const std::string& name) {
-  if (kind == ".GIF") return GifToSurface32(DecodeGif(bytes, name), 0xFFFFFF);
-  if (kind == ".JPG" || kind == ".JPEG") return DecodeJpeg(bytes, name);
-  if (kind == ".BMP") return BmpToSurface32(DecodeBmp(bytes, name));
-  if (kind == ".PNG") {
-    TPngPicture png = DecodePng(bytes, name);
-    FlattenOntoWhite(png.Pixels, png.Alpha);
-    return std::move(png.Pixels);
+  // A picture within the size limits may still not fit in the memory there is: the conversions
+  // after the codecs allocate too.
+  try {
+    return DecodeKnownPicture(bytes, kind, name);
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Not enough memory to read the picture \"" + name + "\"");
   }
-  if (kind == ".ICO") return FromArgb(DecodeIcon(bytes, name));
-  if (kind == ".EMF" || kind == ".WMF")
-    throw EHueError("\"" + name +
-                    "\" is a metafile (drawing commands), which cannot be imported. Save it "
-                    "as a PNG or BMP picture in the program that made it and import that.");
-  throw EHueError(FormatText("Unknown file type (%s)", {std::string(kind)}) + ": \"" + name + "\"");
 }
 
 TSurface32 LoadImportPicture(const std::filesystem::path& fileName) {

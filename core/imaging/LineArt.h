@@ -29,5 +29,8 @@ int DarkenedLuminance(int lum, int sat, int grayMode);
 // black 0. threshold and grayMode are clamped first. dest may be the source itself.
 void ConvertToLineArt(const TSurface32& source, int threshold, int grayMode, TSurface32& dest);
 TSurface32 ConvertToLineArt(const TSurface32& source, int threshold, int grayMode);
+// The same conversion into a 1-bit picture (a set bit is white): the same pixels at a 32nd of
+// the memory, which is what the parent tools show and keep.
+void ConvertToLineArt(const TSurface32& source, int threshold, int grayMode, TSurface1& dest);
 
 }  // namespace hue

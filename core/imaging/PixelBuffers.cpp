@@ -62,7 +62,9 @@ TGfxBuffer LoadBuffer(const std::filesystem::path& fileName) {
   const std::string ext = UpperExtension(fileName);
   try {
     if (ext == ".BMP") return FromSurface(BmpToSurface32(ReadBmpFile(fileName)));
-    if (ext == ".GIF") return FromSurface(GifToSurface32(ReadGifFile(fileName), 0xFFFFFF));
+    if (ext == ".GIF")
+      return FromSurface(DecodeGifToSurface32(ReadFileBytes(fileName, kMaxPictureFileBytes),
+                                              fileName.string(), 0xFFFFFF));
     if (ext == ".JPG" || ext == ".JPEG")
       return FromSurface(
           DecodeJpeg(ReadFileBytes(fileName, kMaxPictureFileBytes), fileName.string()));

@@ -86,6 +86,8 @@ void FitSize(int srcWidth, int srcHeight, int& boxWidth, int& boxHeight);
 // a side that does not fit is cut to the area and the other side grows by a scroll bar; the width
 // is cut to the area again at the end.
 void FitScrollBox(int& width, int& height, int availWidth, int availHeight);
+// The same with scroll bars of the given thickness (a window that draws its own).
+void FitScrollBox(int& width, int& height, int availWidth, int availHeight, TScrollBarSizes bars);
 
 // Shows or hides the desktop's separate start button. A Linux desktop has none: does nothing.
 void ShowStartButton(bool show);

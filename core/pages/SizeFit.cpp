@@ -14,7 +14,10 @@ void FitSize(int srcWidth, int srcHeight, int& boxWidth, int& boxHeight) {
 }
 
 void FitScrollBox(int& width, int& height, int availWidth, int availHeight) {
-  const TScrollBarSizes bars = GetScrollBarSizes();
+  FitScrollBox(width, height, availWidth, availHeight, GetScrollBarSizes());
+}
+
+void FitScrollBox(int& width, int& height, int availWidth, int availHeight, TScrollBarSizes bars) {
   if (availWidth < width) {
     width = availWidth;
     height += bars.HorzHeight;

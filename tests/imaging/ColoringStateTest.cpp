@@ -296,8 +296,28 @@ TEST_P(PaletteClick, ActsByTool) {
   state.PaletteClickIndex(2);
   EXPECT_EQ(painter.PaintColor(), r.paints ? kBlue : kRed);
   EXPECT_EQ(state.DropperLevel(), r.drops);
-  EXPECT_EQ(state.ColorSlot(), 0);  // a click never moves the keyboard's position
+  // A click that takes the colour moves the keyboard's position, and the mark, to the blob.
+  EXPECT_EQ(state.ColorSlot(), r.paints ? 2 : 0);
+  EXPECT_EQ(state.ChosenSlot(), r.paints ? 2 : 0);
   EXPECT_EQ(PaletteTakesClicks(r.mode), r.paints || r.drops > 0);
+}
+
+// The mark shows the blob whose colour is in use: it follows the keys and the mixer, and goes
+// when the blob at the position no longer holds the paint colour.
+TEST_F(ColoringStateTest, ChosenSlotFollowsKeysAndClicksWhileItsBlobHoldsThePaint) {
+  EXPECT_EQ(state.ChosenSlot(), 0);
+  state.SelectColorSlot(state.ColorSlot() - 1);  // "," from the first drop: the last drop
+  EXPECT_EQ(state.ChosenSlot(), kPal - 1) << "the empty mixer dishes are passed over";
+  state.SetMixerColor(1, kGreen);
+  state.MixerClickIndex(1, true);
+  EXPECT_EQ(state.ChosenSlot(), kPal + 1);
+  state.SetMixerColor(1, clNoColor);  // washed out
+  EXPECT_EQ(state.ChosenSlot(), -1);
+  state.SelectColorSlot(0);
+  state.SelectPalette(1);  // another palette: the paint stays red, no drop there holds it
+  EXPECT_EQ(state.ChosenSlot(), -1);
+  state.PaletteClickIndex(3);
+  EXPECT_EQ(state.ChosenSlot(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -444,6 +464,46 @@ TEST_F(ColoringStateTest, HeldSpaceGivesOnePressAndOneRelease) {
   EXPECT_TRUE(state.ReleaseSpace());
   EXPECT_FALSE(state.ReleaseSpace());
 }
+
+// The size spots are available exactly in the tools where choosing one lights it.
+class SizeSpotsAvailable : public ColoringStateTest,
+                           public ::testing::WithParamInterface<std::pair<TPaintMode, bool>> {};
+
+TEST_P(SizeSpotsAvailable, OnlyInToolsWithASize) {
+  const auto [mode, available] = GetParam();
+  painter.SetPaintMode(mode);
+  EXPECT_EQ(state.SizeSpotsAvailable(), available);
+  state.SelectSizeSpot(5);
+  EXPECT_EQ(state.ActiveSizeSpot(), available ? 5 : kNoSpot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, SizeSpotsAvailable,
+                         ::testing::Values(std::pair{pmFill, false}, std::pair{pmBrush, true},
+                                           std::pair{pmMBrush, true}, std::pair{pmDropper, false},
+                                           std::pair{pmMarker, true}, std::pair{pmEraser, true},
+                                           std::pair{pmTap, false}));
+
+// The pointers of the tools that lay paint carry the mix mode; the others never do.
+struct TBadgeRow {
+  TPaintMode tool;
+  TPaintMixMode mix;
+  TMixBadge badge;
+};
+class MixBadges : public ::testing::TestWithParam<TBadgeRow> {};
+
+TEST_P(MixBadges, ShowTheModeOnThePaintTools) {
+  EXPECT_EQ(MixBadge(GetParam().tool, GetParam().mix), GetParam().badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MixBadges,
+                         ::testing::Values(TBadgeRow{pmFill, mmOver, TMixBadge::None},
+                                           TBadgeRow{pmFill, mmDarken, TMixBadge::Darken},
+                                           TBadgeRow{pmBrush, mmLighten, TMixBadge::Lighten},
+                                           TBadgeRow{pmMBrush, mmDarken, TMixBadge::Darken},
+                                           TBadgeRow{pmDropper, mmDarken, TMixBadge::None},
+                                           TBadgeRow{pmMarker, mmLighten, TMixBadge::None},
+                                           TBadgeRow{pmEraser, mmDarken, TMixBadge::None},
+                                           TBadgeRow{pmTap, mmLighten, TMixBadge::None}));
 
 }  // namespace
 }  // namespace hue

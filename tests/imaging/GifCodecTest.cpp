@@ -191,6 +191,8 @@ TEST(GifDecode, InterlacedFrameLandsOnTheRightRows) {
   const TGifPicture g = DecodeGif(BuildGif(raw), "interlaced.gif");
   for (int y = 0; y < 10; ++y)
     EXPECT_EQ(g.Index(0, y), y % 2) << "row " << y;
+  // Decoded a row at a time straight into colours: the same picture.
+  EXPECT_EQ(DecodeGifToSurface32(BuildGif(raw), "interlaced.gif"), GifToSurface32(g));
 }
 
 TEST(GifDecode, OffsetFrameWithLocalMapAndTransparencyFillsTheRestTransparent) {
@@ -214,6 +216,9 @@ TEST(GifDecode, OffsetFrameWithLocalMapAndTransparencyFillsTheRestTransparent) {
   EXPECT_FALSE(mask.IsWhite(1, 1));
   EXPECT_EQ(GifToSurface32(g, 0xFFFFFF).Pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(GifToSurface32(g).Pixel(0, 0), 0x563412u);
+  EXPECT_EQ(DecodeGifToSurface32(BuildGif(raw), "offset.gif", 0xFFFFFF),
+            GifToSurface32(g, 0xFFFFFF));
+  EXPECT_EQ(DecodeGifToSurface32(BuildGif(raw), "offset.gif"), GifToSurface32(g));
 }
 
 TEST(GifDecode, OnlyTheFirstFrameIsReadAndLaterDamageDoesNotMatter) {

@@ -35,13 +35,19 @@ TEST_P(GifHostile, IsRefusedWithAMessageNamingTheFile) {
   TRawGif raw = Good();
   GetParam().spoil(raw);
   const auto bytes = BuildGif(raw);
-  try {
-    DecodeGif(bytes, "hostile-page.gif");
-    FAIL() << "accepted";
-  } catch (const EHueError& e) {
-    const std::string text = e.what();
-    EXPECT_NE(text.find("hostile-page.gif"), std::string::npos) << text;
-    EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+  // Both readers: into indexes, and a row at a time into colours.
+  for (bool colours : {false, true}) {
+    try {
+      if (colours)
+        DecodeGifToSurface32(bytes, "hostile-page.gif");
+      else
+        DecodeGif(bytes, "hostile-page.gif");
+      ADD_FAILURE() << "accepted, colours " << colours;
+    } catch (const EHueError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find("hostile-page.gif"), std::string::npos) << text;
+      EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+    }
   }
 }
 
@@ -102,6 +108,7 @@ TEST(GifHostileFile, EveryTruncationIsRefused) {
   for (size_t n = 0; n + 1 < whole.size(); ++n) {
     const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
     EXPECT_THROW(DecodeGif(cut, "cut.gif"), EHueError) << "cut at " << n;
+    EXPECT_THROW(DecodeGifToSurface32(cut, "cut.gif"), EHueError) << "cut at " << n;
   }
 }
 

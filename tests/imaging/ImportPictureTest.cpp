@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ResourceLimits.h"
 #include "TempDir.h"
 #include "TestPictureFiles.h"
 #include "imaging/BmpCodec.h"
@@ -201,6 +202,64 @@ TEST_F(ImportFiles, RefusesWithAMessageNamingTheFile) {
     }
   }
 }
+
+// Pictures of the largest allowed area (16384 x 4096) in small files: their 256 MiB of colours
+// do not fit in the memory the test leaves, which must give the usual error naming the file.
+TBytes LargestGif() {
+  TGifPicture g;
+  g.Width = 16384;
+  g.Height = 4096;
+  g.Palette = {0, 0xFFFFFF};
+  g.Indices.assign(static_cast<size_t>(g.Width) * g.Height, 0);
+  return EncodeGif(g);
+}
+
+TBytes LargestRleBitmap() {  // 8 bits a pixel, run-length coded: just "end of picture"
+  TBytes b{'B', 'M'};
+  Put32(b, 14 + 40 + 8 + 2);
+  Put32(b, 0);
+  Put32(b, 14 + 40 + 8);
+  for (std::uint32_t v : {40u, 16384u, 4096u})
+    Put32(b, v);
+  Put16(b, 1);
+  Put16(b, 8);
+  for (std::uint32_t v : {1u, 2u, 2835u, 2835u, 2u, 0u})  // RLE8, data size, dpi, colours
+    Put32(b, v);
+  for (std::uint32_t v : {0x000000u, 0xFFFFFFu})
+    Put32(b, v);
+  b.insert(b.end(), {0, 1});
+  return b;
+}
+
+struct TLargeCase {
+  const char* Name;
+  const char* Kind;
+  TBytes (*Make)();
+};
+
+class ImportOutOfMemory : public ::testing::TestWithParam<TLargeCase> {};
+
+TEST_P(ImportOutOfMemory, IsTheUsualErrorNamingTheFile) {
+  if (testfiles::kUnderSanitizer) GTEST_SKIP() << "address limits do not work under the sanitizer";
+  const TBytes file = GetParam().Make();
+  const std::string name = std::string("large") + GetParam().Kind;
+  const testfiles::TLimitedRun run = testfiles::RunLimited(
+      [&] {
+        try {
+          DecodeImportPicture(file, GetParam().Kind, name);
+        } catch (const EHueError& e) {
+          if (std::string(e.what()).find(name) == std::string::npos) std::_Exit(9);
+          throw;
+        }
+      },
+      200ull << 20, 10);
+  EXPECT_TRUE(run.exited && run.code == testfiles::kRefused) << run.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, ImportOutOfMemory,
+                         ::testing::Values(TLargeCase{"Gif", ".GIF", LargestGif},
+                                           TLargeCase{"RleBitmap", ".BMP", LargestRleBitmap}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ImportSniff, TellsKindsBySignature) {
   EXPECT_EQ(SniffPictureKind({'G', 'I', 'F', '8', '9', 'a', 0}), ".GIF");

@@ -58,24 +58,32 @@ TEST_P(WorkedValues, BrightnessDarkeningAndResultAtThreshold20) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkedValues, ::testing::ValuesIn(kWorked));
 
-// Random colours, odd widths (so the four-pixel steps leave a tail), every gray mode.
+// Random colours, an odd width (so the four-pixel steps and the 64-pixel words of the 1-bit
+// result leave a tail), every gray mode, into both kinds of result.
 TEST(LineArt, FastPathsFollowTheRuleForEveryPixel) {
   std::mt19937 rng(7);
-  TSurface32 source(37, 29);
+  TSurface32 source(150, 29);
   for (int i = 0; i < source.Width() * source.Height(); ++i)
     source.Bits()[i] = rng() & 0xFFFFFF;
   // Grays and the corners of the cube, where the rounding is tight.
   for (int v = 0; v < 256; ++v)
     source.Bits()[v] = static_cast<std::uint32_t>(v) * 0x010101u;
   TSurface32 out;
+  TSurface1 bits;
   for (int mode = 0; mode < 3; ++mode)
     for (int threshold : {0, 1, 7, 20, 21, 37, 50, 63, 99, 100}) {
       ConvertToLineArt(source, threshold, mode, out);
+      ConvertToLineArt(source, threshold, mode, bits);
       for (int i = 0; i < source.Width() * source.Height(); ++i) {
-        const std::uint32_t want = RuleIsWhite(source.Bits()[i], threshold, mode) ? 0xFFFFFF : 0;
-        ASSERT_EQ(out.Bits()[i], want) << "pixel " << std::hex << source.Bits()[i] << std::dec
-                                       << " threshold " << threshold << " mode " << mode;
+        const bool white = RuleIsWhite(source.Bits()[i], threshold, mode);
+        ASSERT_EQ(out.Bits()[i], white ? 0xFFFFFFu : 0u)
+            << "pixel " << std::hex << source.Bits()[i] << std::dec << " threshold " << threshold
+            << " mode " << mode;
+        ASSERT_EQ(bits.IsWhite(i % source.Width(), i / source.Width()), white)
+            << "1 bit, pixel " << i << " threshold " << threshold << " mode " << mode;
       }
+      // The bits past the width stay paper.
+      EXPECT_EQ(bits.Row(3)[2] >> (source.Width() - 128), ~TSurface1::Word{0} >> 22);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "PaintTestFolder.h"
 #include "SafeTestMain.h"
+#include "hueland/PageScrollBox.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "pages/FileLock.h"
@@ -45,6 +46,9 @@ class TstPaint : public QObject {
   void emptyCatalogSaysSo();
   void zoomAndScrollBox_data();
   void zoomAndScrollBox();
+  void zoomedPageMovesByRightDragAndShiftWheel();
+  void newPageStartsAtNormalSizeFromTheTop();
+  void chosenColourIsMarked();
   void undo();
   void stopAsksFirst_data();
   void stopAsksFirst();
@@ -449,6 +453,95 @@ void TstPaint::zoomAndScrollBox() {
   QTRY_COMPARE(w->ScrollBox().horizontalScrollBar()->isVisible(), bars);
   QCOMPARE(w->ScrollBox().verticalScrollBar()->isVisible(), bars);
   if (bars) QCOMPARE(w->ScrollBox().horizontalScrollBar()->maximum() > 0, true);
+}
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QPoint at) {
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+// Zoomed in, the bars are as wide as the theme says, the right button drags the page along
+// without colouring, and Shift with the wheel scrolls sideways; at normal size the right button
+// colours as before.
+void TstPaint::zoomedPageMovesByRightDragAndShiftWheel() {
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  QWidget* page = &w->PainterWidget();
+  SendMouse(page, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {5, 5});
+  SendMouse(page, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {5, 5});
+  QVERIFY(w->PaintChanged());
+  w->Painter().Undo();
+  for (int i = 0; i < 3; ++i)
+    w->ZoomIn();
+  QScrollBar& across = *w->ScrollBox().horizontalScrollBar();
+  QScrollBar& down = *w->ScrollBox().verticalScrollBar();
+  QTRY_VERIFY(down.isVisible());
+  QCOMPARE(down.width(), w->PageBox().BarSizes().VertWidth);
+  QCOMPARE(across.height(), w->PageBox().BarSizes().HorzHeight);
+  const int x0 = across.value(), y0 = down.value();
+  const QPoint at = page->mapFrom(w->ScrollBox().viewport(), QPoint(40, 30));
+  const TColor before = w->Painter().ColorAt({(at.x()) / 8, at.y() / 8});
+  SendMouse(page, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, at);
+  QVERIFY(w->PageBox().Panning());
+  SendMouse(page, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, at - QPoint(12, 7));
+  SendMouse(page, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at - QPoint(12, 7));
+  QVERIFY(!w->PageBox().Panning());
+  QCOMPARE(across.value(), x0 + 12);
+  QCOMPARE(down.value(), y0 + 7);
+  QCOMPARE(w->Painter().ColorAt({at.x() / 8, at.y() / 8}), before);
+  QWheelEvent wheel(QPointF(10, 10),
+                    QPointF(w->ScrollBox().viewport()->mapToGlobal(QPoint(10, 10))), {}, {0, -120},
+                    Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w->ScrollBox().viewport(), &wheel);
+  QVERIFY(across.value() > x0 + 12);
+  QCOMPARE(down.value(), y0 + 7);
+}
+
+void TstPaint::newPageStartsAtNormalSizeFromTheTop() {
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  for (int i = 0; i < 3; ++i)
+    w->ZoomIn();
+  QScrollBar& down = *w->ScrollBox().verticalScrollBar();
+  QScrollBar& across = *w->ScrollBox().horizontalScrollBar();
+  down.setValue(down.maximum());
+  across.setValue(across.maximum());
+  QVERIFY(down.value() > 0 && across.value() > 0);
+  w->MovePage(1);
+  QCOMPARE(w->Painter().Scale(), 1);
+  QCOMPARE(down.value(), 0);
+  QCOMPARE(across.value(), 0);
+  QTRY_VERIFY(!across.isVisible());
+  QVERIFY(!down.isVisible());
+}
+
+// The drop or dish in use is ringed, and the ring follows the keys and the clicks.
+void TstPaint::chosenColourIsMarked() {
+  auto w = folder_->StartWindow();
+  QCOMPARE(w->Palette().MarkedBlob(), 0);
+  QTest::keyClick(w.get(), Qt::Key_Period);
+  QCOMPARE(w->Palette().MarkedBlob(), 1);
+  w->PaletteClickIndex(0);
+  QCOMPARE(w->Palette().MarkedBlob(), 0);
+  QTest::keyClick(w.get(), Qt::Key_Comma);  // back past the empty mixer to the last drop
+  QCOMPARE(w->Palette().MarkedBlob(), w->PalSize() - 1);
+  QCOMPARE(w->Mixer().MarkedBlob(), -1);
+  // A mixed colour taken up with the brush: the dish is ringed and the drops are not.
+  w->Coloring().SetMixerColor(0, kRed);
+  w->MixerClickIndex(0);
+  QCOMPARE(w->Mixer().MarkedBlob(), 0);
+  QCOMPARE(w->Palette().MarkedBlob(), -1);
+  // Washed out with the tap: no dish holds the paint any more.
+  w->Painter().SetPaintMode(pmTap);
+  w->MixerClickIndex(0);
+  QCOMPARE(w->Mixer().MarkedBlob(), -1);
 }
 
 void TstPaint::undo() {

@@ -134,8 +134,9 @@ void TstPaintKeys::keyTable_data() {
   QTest::newRow("Enter") << int(Qt::Key_Return) << none << "mode=1";
   QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << "mode=1";
   QTest::newRow("Esc") << int(Qt::Key_Escape) << none << "history=0";
-  QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << "history=0 page=0";
-  QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << "history=0 page=2";
+  // A new page starts at normal size.
+  QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << "history=0 page=0 scale=1";
+  QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << "history=0 page=2 scale=1";
   QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "asked=1";
   QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << ctrl + shift << "";
   QTest::newRow("p: the marker's hot key") << int(Qt::Key_P) << none << "mode=4";

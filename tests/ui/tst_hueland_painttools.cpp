@@ -55,10 +55,12 @@ class TstPaintTools : public QObject {
   void toolClicks();
   void toolAndSizeHighlighting_data();
   void toolAndSizeHighlighting();
+  void unavailableSizeSpotTakesNoPointer();
   void enterSevenTimesReturns();
   void refusedClicksAndPointers_data();
   void refusedClicksAndPointers();
   void palettesTurn();
+  void mixModeShowsOnThePointer();
 
  private:
   std::unique_ptr<TPaintFolder> folder_;
@@ -229,10 +231,11 @@ void TstPaintTools::colorSlotSkipsEmptyMixerBlobs() {
 void TstPaintTools::paletteAndMixerInPaintTools() {
   auto w = folder_->StartWindow();
   const int gets = SoundCount(*w, TSoundEffect::GetPaint);
-  // A palette click sets the colour; the keyboard position stays.
+  // A palette click sets the colour and moves the keyboard position (and the mark) there.
   ClickBlob(w->Palette(), 2);
   QCOMPARE(w->Painter().PaintColor(), kBlue);
-  QCOMPARE(w->ColorSlot(), 0);
+  QCOMPARE(w->ColorSlot(), 2);
+  QCOMPARE(w->Palette().MarkedBlob(), 2);
   QCOMPARE(SoundCount(*w, TSoundEffect::GetPaint), gets + 1);
   // A mixer click: an empty blob does nothing, a filled one becomes the position and colour.
   w->Painter().SetPaintMode(pmBrush);
@@ -324,8 +327,34 @@ void TstPaintTools::toolAndSizeHighlighting() {
   QCOMPARE(ActiveSpots(*w, pcFill, pcTap), QList<int>{tool});
   QCOMPARE(ActiveSpots(*w, pcSize0, pcSize0 + 6), sizes);
   QCOMPARE(w->Painter().BrushSize(), brushSize);
+  // The size spots look unavailable in the tools without a size.
+  const bool sized = ToolHasSize(TPaintMode(tool - pcFill));
+  for (int id = pcSize0; id < pcFill; ++id)
+    QCOMPARE(w->HotSpots().ById(id)->Enabled(), sized);
   // One ToolChange at start-up and one per tool click.
   QCOMPARE(SoundCount(*w, TSoundEffect::ToolChange), 1 + toolClicks);
+}
+
+// Under the fill a size spot neither lights up nor presses nor shows the hand; with the brush it
+// does all three.
+void TstPaintTools::unavailableSizeSpotTakesNoPointer() {
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  THotSpot& spot = *w->HotSpots().ById(pcSize0 + 3);
+  const TRect r = spot.BoundsRect();
+  const QPoint at = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) + w->ContentOrigin();
+  for (const bool brush : {false, true}) {
+    w->HotSpotClick(*w->HotSpots().ById(brush ? pcFill + int(pmBrush) : pcFill));
+    QTest::mouseMove(w.get(), at);
+    QTRY_COMPARE(spot.State, brush ? THotSpot::kHighlighted : THotSpot::kNormal);
+    QCOMPARE(w->cursor().shape(), brush ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTest::mousePress(w.get(), Qt::LeftButton, {}, at);
+    QCOMPARE(spot.State, brush ? THotSpot::kPressed : THotSpot::kNormal);
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, at);
+    QCOMPARE(w->Coloring().ActiveSizeSpot(), brush ? 3 : kNoSpot);
+    QTest::mouseMove(w.get(), QPoint(1, 1) + w->ContentOrigin());
+  }
 }
 
 void TstPaintTools::enterSevenTimesReturns() {
@@ -391,6 +420,30 @@ void TstPaintTools::palettesTurn() {
     QCOMPARE(w->Palette().BlobColor(0), first);
     QCOMPARE(SoundCount(*w, TSoundEffect::PageTurn), ++turns);
   }
+}
+
+// "/" goes paint over, darken, lighten, paint over; the paint tools' pointer carries a moon, a
+// sun, then nothing, beside its picture; the dropper's never does.
+void TstPaintTools::mixModeShowsOnThePointer() {
+  folder_->Settings({"UseImgCursors=1"});
+  folder_->CursorPictures();
+  auto w = folder_->StartWindow();
+  w->Painter().SetPaintMode(pmBrush);
+  const auto shown = [&] { return w->PainterWidget().cursor().pixmap().toImage(); };
+  const int plain = shown().width();
+  QVERIFY(plain > 0);
+  QList<QRgb> badges;
+  for (const TPaintMixMode mix : {mmDarken, mmLighten, mmOver}) {
+    QTest::keyClick(w.get(), Qt::Key_Slash);
+    QCOMPARE(w->Painter().MixMode(), mix);
+    const QImage img = shown();
+    QCOMPARE(img.width() > plain, mix != mmOver);
+    if (mix != mmOver) badges << img.pixel(img.width() - 8, 7);
+    QCOMPARE(w->Cursors().Cursor(int(pmFill))->Badge, MixBadge(pmFill, mix));
+    QCOMPARE(w->Cursors().Cursor(w->DropperCursor())->Badge, TMixBadge::None);
+  }
+  QVERIFY(badges[0] != badges[1]);  // a moon is not a sun
+  QVERIFY(qAlpha(badges[0]) == 255 && qAlpha(badges[1]) == 255);
 }
 
 HUE_TEST_MAIN(TstPaintTools)

@@ -23,6 +23,12 @@ void WriteVariant(const TOutput& out, const TVariant& v, QImage* look) {
   ini.Key("FontBold", 1);
   ini.Color("FontColor", 0x4a, 0x2c, 0x6b);
   ini.Color("Color", 0xff, 0xf6, 0xc8);
+  // The page's scroll bars: wide enough for a child's grab, in the board's colours.
+  ini.Section("ScrollBar");
+  ini.Key("Width", v.Px(30));
+  ini.Color("Color", 0xf0, 0xc2, 0x7a);
+  ini.Color("ThumbColor", 0xff, 0x8a, 0x3d);
+  ini.Color("EdgeColor", 0x3b, 0x33, 0x55);
   // Cursors and sounds do not depend on the screen size: every variant takes them from the
   // theme's shared folder.
   ini.Section("Cursors");
