@@ -259,7 +259,7 @@ TEST_P(ImportOutOfMemory, IsTheUsualErrorNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Codecs, ImportOutOfMemory,
                          ::testing::Values(TLargeCase{"Gif", ".GIF", LargestGif},
                                            TLargeCase{"RleBitmap", ".BMP", LargestRleBitmap}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(ImportSniff, TellsKindsBySignature) {
   EXPECT_EQ(SniffPictureKind({'G', 'I', 'F', '8', '9', 'a', 0}), ".GIF");
