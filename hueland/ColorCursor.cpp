@@ -1,8 +1,11 @@
 #include "ColorCursor.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "CursorTable.h"
 #include "imaging/BmpCodec.h"
@@ -49,6 +52,54 @@ void TColorCursor::SetHotSpot(TPoint p) {
   HotSpotY = p.Y;
 }
 
+namespace {
+
+constexpr int kBadgeSize = 14;
+
+// A moon (darken) or a sun (lighten) in the top-right corner of a picture widened for it.
+QImage WithBadge(const QImage& picture, TMixBadge badge) {
+  if (badge == TMixBadge::None || picture.isNull()) return picture;
+  QImage img(picture.width() + kBadgeSize + 1, std::max(picture.height(), kBadgeSize),
+             QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.drawImage(0, 0, picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF disc(picture.width() + 1.5, 0.5, kBadgeSize - 1, kBadgeSize - 1);
+  const QColor plum(0x3b, 0x33, 0x55), yellow(0xff, 0xd2, 0x3f);
+  if (badge == TMixBadge::Darken) {
+    // A yellow crescent on a night-blue disc.
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(plum);
+    p.drawEllipse(disc);
+    QPainterPath moon;
+    moon.addEllipse(disc.adjusted(2.5, 2.5, -2.5, -2.5));
+    QPainterPath bite;
+    bite.addEllipse(disc.adjusted(5, 1, -0.5, -4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(yellow);
+    p.drawPath(moon.subtracted(bite));
+  } else {
+    // A sun: rays around a yellow disc, on a white ground with a dark edge.
+    p.setPen(QPen(plum, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    const QPointF c = disc.center();
+    p.setPen(QPen(QColor(0xff, 0x8a, 0x3d), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * M_PI / 4;
+      p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 3.5,
+                 c + QPointF(std::cos(a), std::sin(a)) * 5.5);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(yellow);
+    p.drawEllipse(c, 2.8, 2.8);
+  }
+  return img;
+}
+
+}  // namespace
+
 QImage TColorCursor::CursorImage() const {
   if (MaskWidth != ColorWidth || MaskHeight != ColorHeight) return {};
   QImage img(ColorWidth, ColorHeight, QImage::Format_ARGB32);
@@ -63,7 +114,7 @@ QImage TColorCursor::CursorImage() const {
       out[x] = clear ? 0u : (0xFF000000u | rgb);
     }
   }
-  return img;
+  return WithBadge(img, Badge);
 }
 
 void TColorCursor::Build() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "imaging/Basics.h"
+#include "imaging/ColoringState.h"
 #include "imaging/Surface.h"
 
 namespace hue {
@@ -42,8 +43,11 @@ class TColorCursor {
 
   // The pointer built last, for a picture of it (a null picture before the first Build).
   const std::optional<QCursor>& Handle() const { return handle_; }
-  // The picture the pointer shows: ARGB, transparent where the mask lets the screen through.
+  // The picture the pointer shows: ARGB, transparent where the mask lets the screen through;
+  // with a badge, widened to the right to carry it beside the tool's picture.
   QImage CursorImage() const;
+  // The mix-mode badge the pointer carries (None: the plain picture); takes effect on Build.
+  TMixBadge Badge = TMixBadge::None;
 
   TSurface1 MaskBitmap;
   TSurface32 ColorBitmap;

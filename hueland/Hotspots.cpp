@@ -1,6 +1,7 @@
 #include "Hotspots.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "ThemePicture.h"
 
@@ -17,14 +18,19 @@ void THotSpot::LoadImages() {
 QImage FadedPicture(const QImage& picture) {
   if (picture.isNull()) return {};
   QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  // Sunk into the panel it stands on (the colour of its top-left corner): every pixel becomes
+  // that colour moved by a third of its own difference in lightness, so the shape stays readable
+  // without colour, and the corners around a rounded button stay the panel's.
+  const QRgb panel = img.pixel(0, 0);
+  const auto lightness = [](QRgb c) { return (qRed(c) * 11 + qGreen(c) * 16 + qBlue(c) * 5) / 32; };
+  const int base = lightness(panel);
   for (int y = 0; y < img.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < img.width(); ++x) {
-      const QRgb c = row[x];
-      // Two fifths of the grey value over three fifths of a light grey: shapes stay readable.
-      const int grey = (qRed(c) * 11 + qGreen(c) * 16 + qBlue(c) * 5) / 32;
-      const int v = (grey * 2 + 0xD8 * 3) / 5;
-      row[x] = qRgba(v, v, v, qAlpha(c));
+      const int shift = (lightness(row[x]) - base) / 3;
+      row[x] =
+          qRgba(std::clamp(qRed(panel) + shift, 0, 255), std::clamp(qGreen(panel) + shift, 0, 255),
+                std::clamp(qBlue(panel) + shift, 0, 255), qAlpha(row[x]));
     }
   }
   return img;

@@ -70,7 +70,8 @@ class THotSpot {
   QImage faded_;  // picture 0 as an unavailable spot shows it, made when first needed
 };
 
-// The picture washed out to a light grey (alpha kept): how an unavailable button looks.
+// The picture sunk into the colour of its top-left corner (alpha kept), its shapes kept at a
+// third of their contrast: how an unavailable button looks.
 QImage FadedPicture(const QImage& picture);
 
 // An owning list of hot spots in creation order.

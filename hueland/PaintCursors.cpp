@@ -47,6 +47,13 @@ void TPaintCursors::Recolor(int index, TColor color) {
   if (c) c->Recolor(colorPoints_[index], color, true);
 }
 
+void TPaintCursors::SetBadge(int index, TMixBadge badge) {
+  TColorCursor* c = Cursor(index);
+  if (!c || c->Badge == badge) return;
+  c->Badge = badge;
+  c->Build();
+}
+
 TColorCursor* TPaintCursors::Cursor(int index) const {
   return index >= 0 && index < kColorCursorCount ? cursors_[index].get() : nullptr;
 }

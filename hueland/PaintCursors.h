@@ -41,6 +41,8 @@ class TPaintCursors {
   // Recolours cursor index (0..11) from its master at its colour point and rebuilds it. Nothing
   // happens without colour cursors or for an index out of range.
   void Recolor(int index, TColor color);
+  // Gives cursor index (0..11) the mix-mode badge and rebuilds it when that changes it.
+  void SetBadge(int index, TMixBadge badge);
 
   // The cursor of an index; null without colour cursors.
   TColorCursor* Cursor(int index) const;

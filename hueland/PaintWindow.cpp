@@ -252,7 +252,7 @@ void TfrmPaint::RunCommand(const TCommandCall& call) {
       c.SelectColorSlot(c.ColorSlot() + 1);
       return;
     case C::NextMixMode:
-      c.NextMixMode();
+      NextMixMode();
       return;
   }
 }

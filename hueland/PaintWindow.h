@@ -80,6 +80,8 @@ class TfrmPaint : public TfrmBaseGfx {
   // Spot may be null (no size shown).
   void SelectSizeSpot(THotSpot* spot);
   void NextPaintMode();
+  // Paint over, darken, lighten; the pointers of the paint tools show the mode.
+  void NextMixMode();
   void SetCursor(int index);
   void PaletteClickIndex(int index) { coloring_->PaletteClickIndex(index); }
   void MixerClickIndex(int index);
@@ -163,6 +165,8 @@ class TfrmPaint : public TfrmBaseGfx {
   void ShowSpots();
   // Rings the palette drop or mixer dish whose colour is in use (TColoringState::ChosenSlot).
   void ShowChosenColor();
+  // Puts the mix mode's badge on the pointers of the tools that lay paint.
+  void ShowMixMode();
 
   void Play(TSoundEffect e) { sounds_.Play(e); }
   void NudgePointer();

@@ -64,9 +64,12 @@ void TfrmPaint::GoToPage(int index) {
         if (outcome != TPageOutcome::poShown) return outcome;
         // The page's own place while it is shown: its stay-colored files are found by it.
         state_.PageIndex = at;
-        const std::string reason = LoadPage((folder / entry).string());
+        const std::string path = (folder / entry).string();
+        const std::string reason = LoadPage(path);
         if (reason.empty()) return TPageOutcome::poShown;
-        brokenNotes.push_back(PageTitleOf((folder / entry).string(), entry) + "\r\n" + reason);
+        // The page's entry name, not its full path: the box must have room for what is wrong.
+        brokenNotes.push_back(PageTitleOf(path, entry) + "\r\n" +
+                              ReplaceTextIgnoreCase(reason, path, entry));
         return TPageOutcome::poBroken;
       });
   state_.PageIndex = walk.Index;

@@ -102,6 +102,19 @@ void TfrmPaint::NextPaintMode() {
   NudgePointer();
 }
 
+void TfrmPaint::NextMixMode() {
+  coloring_->NextMixMode();
+  ShowMixMode();
+  if (!cursors_.UseImgCursors()) return;
+  SetCursor(coloring_->ToolCursor(Painter().PaintMode()));
+  NudgePointer();
+}
+
+void TfrmPaint::ShowMixMode() {
+  for (const TPaintMode tool : {pmFill, pmBrush, pmMBrush})
+    cursors_.SetBadge(ToolCursorIndex(tool, 0), MixBadge(tool, Painter().MixMode()));
+}
+
 void TfrmPaint::NudgePointer() {
   // A pointer set to where it is makes the window system show the control's current cursor.
   QCursor::setPos(QCursor::pos());

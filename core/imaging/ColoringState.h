@@ -71,6 +71,14 @@ constexpr bool ToolHasSize(TPaintMode mode) {
   return mode == pmBrush || mode == pmMBrush || mode == pmMarker || mode == pmEraser;
 }
 
+// The mark a tool's pointer carries for the mix mode: none when paint goes over, a moon while it
+// darkens, a sun while it lightens; only the tools that lay paint (the others ignore the mode).
+enum class TMixBadge { None, Darken, Lighten };
+constexpr TMixBadge MixBadge(TPaintMode tool, TPaintMixMode mix) {
+  if (!CarriesPaint(tool) || mix == mmOver) return TMixBadge::None;
+  return mix == mmDarken ? TMixBadge::Darken : TMixBadge::Lighten;
+}
+
 // The colour cursor index (0 to 11) that shows a tool; the dropper's (3 to 8) shows its drops.
 constexpr int ToolCursorIndex(TPaintMode mode, int dropperLevel) {
   constexpr int kCursors[] = {0, 1, 2, -1, 9, 10, 11};

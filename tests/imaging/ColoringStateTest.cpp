@@ -483,5 +483,27 @@ INSTANTIATE_TEST_SUITE_P(Tools, SizeSpotsAvailable,
                                            std::pair{pmMarker, true}, std::pair{pmEraser, true},
                                            std::pair{pmTap, false}));
 
+// The pointers of the tools that lay paint carry the mix mode; the others never do.
+struct TBadgeRow {
+  TPaintMode tool;
+  TPaintMixMode mix;
+  TMixBadge badge;
+};
+class MixBadges : public ::testing::TestWithParam<TBadgeRow> {};
+
+TEST_P(MixBadges, ShowTheModeOnThePaintTools) {
+  EXPECT_EQ(MixBadge(GetParam().tool, GetParam().mix), GetParam().badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MixBadges,
+                         ::testing::Values(TBadgeRow{pmFill, mmOver, TMixBadge::None},
+                                           TBadgeRow{pmFill, mmDarken, TMixBadge::Darken},
+                                           TBadgeRow{pmBrush, mmLighten, TMixBadge::Lighten},
+                                           TBadgeRow{pmMBrush, mmDarken, TMixBadge::Darken},
+                                           TBadgeRow{pmDropper, mmDarken, TMixBadge::None},
+                                           TBadgeRow{pmMarker, mmLighten, TMixBadge::None},
+                                           TBadgeRow{pmEraser, mmDarken, TMixBadge::None},
+                                           TBadgeRow{pmTap, mmLighten, TMixBadge::None}));
+
 }  // namespace
 }  // namespace hue

@@ -60,6 +60,7 @@ class TstPaintTools : public QObject {
   void refusedClicksAndPointers_data();
   void refusedClicksAndPointers();
   void palettesTurn();
+  void mixModeShowsOnThePointer();
 
  private:
   std::unique_ptr<TPaintFolder> folder_;
@@ -419,6 +420,30 @@ void TstPaintTools::palettesTurn() {
     QCOMPARE(w->Palette().BlobColor(0), first);
     QCOMPARE(SoundCount(*w, TSoundEffect::PageTurn), ++turns);
   }
+}
+
+// "/" goes paint over, darken, lighten, paint over; the paint tools' pointer carries a moon, a
+// sun, then nothing, beside its picture; the dropper's never does.
+void TstPaintTools::mixModeShowsOnThePointer() {
+  folder_->Settings({"UseImgCursors=1"});
+  folder_->CursorPictures();
+  auto w = folder_->StartWindow();
+  w->Painter().SetPaintMode(pmBrush);
+  const auto shown = [&] { return w->PainterWidget().cursor().pixmap().toImage(); };
+  const int plain = shown().width();
+  QVERIFY(plain > 0);
+  QList<QRgb> badges;
+  for (const TPaintMixMode mix : {mmDarken, mmLighten, mmOver}) {
+    QTest::keyClick(w.get(), Qt::Key_Slash);
+    QCOMPARE(w->Painter().MixMode(), mix);
+    const QImage img = shown();
+    QCOMPARE(img.width() > plain, mix != mmOver);
+    if (mix != mmOver) badges << img.pixel(img.width() - 8, 7);
+    QCOMPARE(w->Cursors().Cursor(int(pmFill))->Badge, MixBadge(pmFill, mix));
+    QCOMPARE(w->Cursors().Cursor(w->DropperCursor())->Badge, TMixBadge::None);
+  }
+  QVERIFY(badges[0] != badges[1]);  // a moon is not a sun
+  QVERIFY(qAlpha(badges[0]) == 255 && qAlpha(badges[1]) == 255);
 }
 
 HUE_TEST_MAIN(TstPaintTools)

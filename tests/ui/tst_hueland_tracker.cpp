@@ -83,6 +83,7 @@ class TstGfxTracker : public QObject {
   void pointerSequences_data();
   void pointerSequences();
   void activeSpotShowsPressedPictureAtRest();
+  void unavailableSpotTakesNothing();
   void firstCreatedSpotWinsOverlap();
   void spotWithoutPictureIsNeverHit();
   void hitTestEdges();
@@ -157,6 +158,37 @@ void TstGfxTracker::activeSpotShowsPressedPictureAtRest() {
   QCOMPARE(s.ShownPicture(), 1);
   f.tracker.MouseLeave();
   QCOMPARE(s.ShownPicture(), 2);
+}
+
+// An unavailable spot shows its tooltip but neither lights up, presses, shows the hand nor takes
+// its hot key; available again, it does all of that.
+void TstGfxTracker::unavailableSpotTakesNothing() {
+  TFixture f;
+  int clicks = 0;
+  THotSpot& s = AddSpot(f.spots, f.host, 0, 0, 0, 10, 10, &clicks);
+  s.Hint = "Thin";
+  s.HotKey = U'x';
+  s.Images[0].fill(Qt::red);
+  for (const bool enabled : {false, true}) {
+    s.SetEnabled(enabled);
+    f.tracker.MouseDown({5, 5});
+    QCOMPARE(s.State, enabled ? THotSpot::kPressed : THotSpot::kNormal);
+    QVERIFY(f.host.hintVisible);
+    QCOMPARE(f.host.hand, enabled);
+    f.tracker.MouseUp({5, 5});
+    QCOMPARE(f.tracker.KeyPress(U'x'), enabled);
+    QCOMPARE(clicks, enabled ? 2 : 0);
+    f.tracker.MouseLeave();
+  }
+  // Faded, a red mark on a white panel becomes a pale grey one; the panel stays white.
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setPixel(4, 4, qRgb(255, 0, 0));
+  const QImage faded = FadedPicture(picture);
+  QCOMPARE(faded.pixel(0, 0), qRgb(255, 255, 255));
+  const QRgb mark = faded.pixel(4, 4);
+  QVERIFY(qRed(mark) == qGreen(mark) && qGreen(mark) == qBlue(mark));
+  QVERIFY(qRed(mark) > 128 && qRed(mark) < 255);
 }
 
 void TstGfxTracker::firstCreatedSpotWinsOverlap() {

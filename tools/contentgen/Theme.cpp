@@ -26,7 +26,7 @@ void WriteVariant(const TOutput& out, const TVariant& v, QImage* look) {
   // The page's scroll bars: wide enough for a child's grab, in the board's colours.
   ini.Section("ScrollBar");
   ini.Key("Width", v.Px(30));
-  ini.Color("Color", 0xff, 0xf4, 0xdc);
+  ini.Color("Color", 0xf0, 0xc2, 0x7a);
   ini.Color("ThumbColor", 0xff, 0x8a, 0x3d);
   ini.Color("EdgeColor", 0x3b, 0x33, 0x55);
   // Cursors and sounds do not depend on the screen size: every variant takes them from the
