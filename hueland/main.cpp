@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "ClickFilter.h"
+#include "ErrorBox.h"
 #include "PaintWindow.h"
 #include "StartScreen.h"
 #include "imaging/ErrorReport.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     InstallPlatformHooks();
     InitFolders();
     CreateIniSet();
+    InstallThemedErrorBox();
     SetDesktopIdentity(kHuelandId, kHuelandId);
     TfrmPaint::Install();
     TfrmWBSplash splash;
