@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "imaging/ErrorReport.h"
@@ -36,11 +37,22 @@ TSurface32 StretchColor(const TSurface32& src, int width, int height) {
   const std::vector<int> xs = BlockStarts(src.Width(), width);
   const std::vector<int> ys = BlockStarts(src.Height(), height);
   TSurface32 dst(width, height);
+  const bool sameWidth = width == src.Width();
+  const int* first = xs.data();
   for (int y = 0; y < height; ++y) {
-    const std::uint32_t* in = src.Row(ys[static_cast<size_t>(y)]);
     std::uint32_t* out = dst.Row(y);
+    // An enlarged picture repeats whole rows, and a row of the same width is copied as it is.
+    if (y > 0 && ys[static_cast<size_t>(y)] == ys[static_cast<size_t>(y) - 1]) {
+      std::memcpy(out, dst.Row(y - 1), static_cast<size_t>(width) * 4);
+      continue;
+    }
+    const std::uint32_t* in = src.Row(ys[static_cast<size_t>(y)]);
+    if (sameWidth) {
+      std::memcpy(out, in, static_cast<size_t>(width) * 4);
+      continue;
+    }
     for (int x = 0; x < width; ++x)
-      out[x] = in[xs[static_cast<size_t>(x)]];
+      out[x] = in[first[x]];
   }
   return dst;
 }

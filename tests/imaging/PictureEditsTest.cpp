@@ -107,6 +107,10 @@ TEST(Stretch, ColourAddsNoColourAndDropsRows) {
   EXPECT_EQ(in, out);
   EXPECT_TRUE(SameGrid(ToRows(StretchPicture(TWorkPicture(Make32({"rg"})), 4, 2).Color()),
                        {"rrgg", "rrgg"}));
+  // Only the height changes: whole rows are repeated or dropped.
+  EXPECT_TRUE(SameGrid(ToRows(StretchPicture(TWorkPicture(s), 4, 5).Color()),
+                       {"rgby", "rgby", "gbyr", "gbyr", "byrg"}));
+  EXPECT_TRUE(SameGrid(ToRows(StretchPicture(TWorkPicture(s), 4, 2).Color()), {"rgby", "gbyr"}));
 }
 
 TEST(Stretch, RefusesImpossibleSizes) {

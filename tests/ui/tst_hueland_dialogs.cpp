@@ -10,9 +10,11 @@
 #include "GfxTestTheme.h"
 #include "SafeTestMain.h"
 #include "hueland/CloseBox.h"
+#include "hueland/ErrorBox.h"
 #include "hueland/HelpBox.h"
 #include "hueland/InfoBox.h"
 #include "hueland/StartScreen.h"
+#include "imaging/ErrorReport.h"
 #include "pages/Folders.h"
 
 using namespace hue;
@@ -55,6 +57,7 @@ class TstDialogs : public QObject {
   void infoBoxSubtitleLink_data();
   void infoBoxSubtitleLink();
   void modelessInfoBox();
+  void errorsShowTheThemedBox();
   void closeQuestion_data();
   void closeQuestion();
   void startScreenButtons();
@@ -76,11 +79,12 @@ class TstDialogs : public QObject {
 void TstDialogs::WriteSettings(bool showSplash, bool webUrl, bool helpUrl) {
   theme_.Text("Hueland.ini",
               {"[System]", "Lang=en", "Theme=theme", showSplash ? "ShowSplash=1" : "ShowSplash=0"});
-  theme_.Text("Hueland_en.ini",
-              {"[Message]", "msgGotoWebHelp=Open %s?", "[Text]", "frmWBSplashMotto=Color it!",
-               "dlgClosePrompt=Stop coloring?", "[Hint]", "frmPaintFill=Bucket fills",
-               "frmPaintUndo=Oops", "[URL]", helpUrl ? "Help=http://help.example.org/" : "",
-               webUrl ? "frmWBSplashWeb=http://www.example.org/" : ""});
+  theme_.Text("Hueland_en.ini", {"[Message]", "msgGotoWebHelp=Open %s?", "capProblem=Oh dear!",
+                                 "msgProblem=Something went wrong.|Ask a grown-up.|%s", "[Text]",
+                                 "frmWBSplashMotto=Color it!", "dlgClosePrompt=Stop coloring?",
+                                 "[Hint]", "frmPaintFill=Bucket fills", "frmPaintUndo=Oops",
+                                 "[URL]", helpUrl ? "Help=http://help.example.org/" : "",
+                                 webUrl ? "frmWBSplashWeb=http://www.example.org/" : ""});
   theme_.Open();
 }
 
@@ -227,6 +231,35 @@ void TstDialogs::modelessInfoBox() {
   QVERIFY(!dlg->SubtitleArea->IsLink());  // no link detection without waiting
   dlg->SetSubtitle("page 2");
   QCOMPARE(dlg->SubtitleArea->Text, std::string("page 2"));
+}
+
+void TstDialogs::errorsShowTheThemedBox() {
+  const std::string folder = "/home/someone/" + std::string(200, 'f') + "/";
+  const std::string error = "Cannot read the GIF picture \"" + folder + "cat.wbx\": damaged";
+  int plainBoxes = 0;
+  const TShowErrorHook before = SetShowErrorHook([&](const std::string&) { ++plainBoxes; });
+  InstallThemedErrorBox();
+  bool checked = false;
+  WhenModal([&](QWidget* w) {
+    auto* dlg = qobject_cast<TdlgInfo*>(w);
+    QVERIFY(dlg);
+    QCOMPARE(dlg->TitleArea->Text, std::string("Oh dear!"));
+    const QString prompt = QString::fromStdString(dlg->PromptArea->Text);
+    // The friendly words first; the detail last, its start and its end kept.
+    QVERIFY2(prompt.startsWith("Something went wrong."), qPrintable(prompt));
+    QVERIFY2(prompt.endsWith("cat.wbx\": damaged"), qPrintable(prompt));
+    QVERIFY2(prompt.contains("Cannot read the GIF picture"), qPrintable(prompt));
+    QVERIFY2(prompt.size() < 160, qPrintable(prompt));
+    checked = true;
+    QTest::keyClick(dlg, Qt::Key_Return);
+  });
+  try {
+    ShowError(error);
+  } catch (const EAbort&) {
+  }
+  SetShowErrorHook(before);
+  QVERIFY(checked);
+  QCOMPARE(plainBoxes, 0);
 }
 
 void TstDialogs::closeQuestion_data() {
