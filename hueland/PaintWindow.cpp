@@ -1,6 +1,7 @@
 // The coloring window: construction, start-up, the command hot spots and closing.
 #include "PaintWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -151,6 +152,26 @@ void TfrmPaint::PlaceControls() {
   palette_->move(origin + QPoint(palettePos_.X, palettePos_.Y));
   mixer_->move(origin + QPoint(mixerPos_.X, mixerPos_.Y));
   LayoutPainter();
+}
+
+void TfrmPaint::changeEvent(QEvent* e) {
+  TfrmBaseGfx::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  if (!isMinimized()) {
+    // Back from the taskbar: the windows that went along come back too.
+    for (const QPointer<QWidget>& w : minimizedWithMe_)
+      if (w) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    minimizedWithMe_.clear();
+    return;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (w == this || !w->isVisible() || w->isMinimized() ||
+        (type != Qt::Window && type != Qt::Dialog))
+      continue;
+    minimizedWithMe_.emplace_back(w);
+    w->showMinimized();
+  }
 }
 
 void TfrmPaint::resizeEvent(QResizeEvent* e) {

@@ -127,6 +127,8 @@ class TfrmPaint : public TfrmBaseGfx {
   void keyReleaseEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Minimized (by the desktop's key or button), the window takes the whole program along.
+  void changeEvent(QEvent* e) override;
 
  private:
   // Construction steps.
@@ -192,7 +194,8 @@ class TfrmPaint : public TfrmBaseGfx {
   TPoint palettePos_, mixerPos_;
   std::unique_ptr<TColoringState> coloring_;
   bool ready_ = false;
-  QPointer<QWidget> pressTarget_;  // the widget the simulated press went to
+  QPointer<QWidget> pressTarget_;                   // the widget the simulated press went to
+  std::vector<QPointer<QWidget>> minimizedWithMe_;  // the program's windows minimized along
 
   // Last member: restores the window from full screen before anything else goes.
   std::unique_ptr<TTaskbarGuard> taskbarGuard_;

@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  // The arrow keys move the pointer, which a Wayland desktop does not let a program do; through
+  // the desktop's X11 server (XWayland) it may. A platform chosen by the user stays.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   TSafeApplication app(argc, argv);
   TSingleClickFilter::Install();
   QGuiApplication::setApplicationName(QStringLiteral("Hueland"));

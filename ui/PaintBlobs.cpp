@@ -59,14 +59,23 @@ void TPaintBlobs::SetPalette(const TPaintPalette& palette) {
 }
 
 namespace {
-constexpr int kRingGap = 2;    // between the blob and the ring
-constexpr int kRingWidth = 4;  // a light ring with a dark edge, seen on any colour
+// The ring around the chosen blob: a light ring with a dark edge, seen on any colour, as thick
+// as a fourteenth of the blob (at least 4 pixels), a little apart from it.
+struct TRing {
+  int Gap;
+  int Width;
+};
+TRing RingFor(const TRect& blob) {
+  const int width = std::max(4, std::min(blob.Width(), blob.Height()) / 14);
+  return {std::max(2, width / 2), width};
+}
 }  // namespace
 
 TRect TPaintBlobs::MarkRect(int index) const {
   const TRect b = model_.BlobRect(index);
   if (b.IsEmpty()) return {};
-  const int out = kRingGap + kRingWidth + 1;
+  const TRing ring = RingFor(b);
+  const int out = ring.Gap + ring.Width + 2;  // the edge, and a pixel of smoothing
   return IntersectRect({b.Left - out, b.Top - out, b.Right + out, b.Bottom + out},
                        {0, 0, width(), height()});
 }
@@ -102,15 +111,19 @@ void TPaintBlobs::paintEvent(QPaintEvent* event) {
   const TRect ring = marked_ >= 0 ? MarkRect(marked_) : TRect{};
   if (!ring.IsEmpty() && ToQRect(ring).intersects(event->rect())) {
     const TRect b = model_.BlobRect(marked_);
+    const TRing rg = RingFor(b);
+    const qreal grow = rg.Gap + rg.Width / 2.0;
+    // Kept whole inside the control: near its edge the ring comes closer to the blob there.
+    const qreal edge = (rg.Width + 2) / 2.0;
     const QRectF r = QRectF(ToQRect(b))
-                         .adjusted(-kRingGap - kRingWidth / 2.0, -kRingGap - kRingWidth / 2.0,
-                                   kRingGap + kRingWidth / 2.0, kRingGap + kRingWidth / 2.0);
+                         .adjusted(-grow, -grow, grow, grow)
+                         .intersected(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
     const qreal radius = std::min(r.width(), r.height()) / 3;
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x3b, 0x33, 0x55), kRingWidth + 2));
+    p.setPen(QPen(QColor(0x3b, 0x33, 0x55), rg.Width + 2));
     p.drawRoundedRect(r, radius, radius);
-    p.setPen(QPen(Qt::white, kRingWidth - 1));
+    p.setPen(QPen(Qt::white, rg.Width - 1));
     p.drawRoundedRect(r, radius, radius);
   }
 }

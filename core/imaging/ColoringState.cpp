@@ -201,9 +201,13 @@ void TColoringState::SelectSizeSpot(int spot) {
 }
 
 TPoint TColoringState::KeyMoveMouse(int dx, int dy, bool fast) {
+  // Another set of held arrows (one pressed or released) starts slowly again.
+  if (dx != keyMoveX_ || dy != keyMoveY_) keySteps_ = 0;
   keyMoveX_ = dx;
   keyMoveY_ = dy;
-  const int step = fast ? 8 : 1;
+  if (dx == 0 && dy == 0) return {};
+  const int step = KeyStep(keySteps_, fast);
+  keySteps_ = std::min(keySteps_ + 1, kKeyStepMax);
   return {dx * step, dy * step};
 }
 

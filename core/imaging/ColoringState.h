@@ -85,6 +85,15 @@ constexpr int ToolCursorIndex(TPaintMode mode, int dropperLevel) {
   return mode == pmDropper ? 3 + dropperLevel : kCursors[mode];
 }
 
+// The pointer step of the arrow keys, in pixels: a held arrow starts at a few pixels and speeds up
+// by one pixel with every repeated step, up to a limit; Shift jumps a long way at once. Steps
+// counts the steps taken before this one since the held arrows last changed.
+inline constexpr int kKeyStepFirst = 3, kKeyStepMax = 24, kKeyStepFast = 40;
+constexpr int KeyStep(int steps, bool fast) {
+  if (fast) return kKeyStepFast;
+  return steps < kKeyStepMax - kKeyStepFirst ? kKeyStepFirst + steps : kKeyStepMax;
+}
+
 // What a tool that acted on the page changed.
 struct TToolActed {
   bool PaintChanged = false;
@@ -174,8 +183,8 @@ class TColoringState {
   // --- Keyboard pointer -------------------------------------------------------------------
   int KeyMoveX() const { return keyMoveX_; }
   int KeyMoveY() const { return keyMoveY_; }
-  // Remembers the direction of the arrow keys and returns how far the pointer moves (1 pixel a
-  // step, 8 when fast; (0, 0) when no arrow is held).
+  // Remembers the direction of the arrow keys and returns how far the pointer moves ((0, 0) when
+  // no arrow is held): KeyStep of the steps taken in this direction so far.
   TPoint KeyMoveMouse(int dx, int dy, bool fast);
   // The pointer move of an arrow key command (MoveLeft ... StopUpDown).
   TPoint ArrowCommand(const TCommandCall& call);
@@ -207,6 +216,7 @@ class TColoringState {
   int activeSizeSpot_ = kNoSpot;
   int keyMoveX_ = 0;
   int keyMoveY_ = 0;
+  int keySteps_ = 0;  // steps taken since the held arrows last changed
   bool spaceDown_ = false;
 };
 

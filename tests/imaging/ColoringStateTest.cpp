@@ -2,6 +2,8 @@
 // dropper and the mixer, what a tool's click does, the size each tool keeps and the arrow keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <utility>
 #include <vector>
 
@@ -448,14 +450,31 @@ TEST_F(ColoringStateTest, ArrowKeysMoveDiagonallyAndStopAxisByAxis) {
     TCommandCall call;
     TPoint move;
   };
+  const int f = kKeyStepFast, s0 = kKeyStepFirst;
   const TStep steps[] = {
-      {{C::MoveLeft, 0, true}, {-8, 0}},       // Shift: 8 pixels
-      {{C::MoveUp, 0, true}, {-8, -8}},        // both held: diagonal
-      {{C::StopLeftRight, 0, true}, {0, -8}},  // one released: one more step on the other
-      {{C::StopUpDown, 0, false}, {0, 0}},    {{C::MoveDown, 0, false}, {0, 1}},
+      {{C::MoveLeft, 0, true}, {-f, 0}},       // Shift: a jump
+      {{C::MoveUp, 0, true}, {-f, -f}},        // both held: diagonal
+      {{C::StopLeftRight, 0, true}, {0, -f}},  // one released: one more step on the other
+      {{C::StopUpDown, 0, false}, {0, 0}},    {{C::MoveDown, 0, false}, {0, s0}},
+      {{C::MoveDown, 0, false}, {0, s0 + 1}},  // held: faster
+      {{C::MoveRight, 0, false}, {s0, s0}},    // another arrow as well: slowly again
   };
   for (const TStep& s : steps)
     EXPECT_EQ(state.ArrowCommand(s.call), s.move);
+}
+
+// A held arrow starts at a few pixels a step and speeds up to the limit; let go and pressed
+// again, it starts slowly again.
+TEST_F(ColoringStateTest, HeldArrowSpeedsUpToALimit) {
+  std::vector<int> steps;
+  for (int i = 0; i < 30; ++i)
+    steps.push_back(state.ArrowCommand({C::MoveRight}).X);
+  EXPECT_EQ(steps.front(), kKeyStepFirst);
+  EXPECT_EQ(steps[1], kKeyStepFirst + 1);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_EQ(steps.back(), kKeyStepMax);
+  EXPECT_EQ(state.ArrowCommand({C::StopLeftRight}), (TPoint{0, 0}));
+  EXPECT_EQ(state.ArrowCommand({C::MoveRight}).X, kKeyStepFirst);
 }
 
 TEST_F(ColoringStateTest, HeldSpaceGivesOnePressAndOneRelease) {

@@ -49,6 +49,7 @@ class TstPaint : public QObject {
   void zoomedPageMovesByRightDragAndShiftWheel();
   void newPageStartsAtNormalSizeFromTheTop();
   void chosenColourIsMarked();
+  void minimizingTakesTheProgramAlong();
   void undo();
   void stopAsksFirst_data();
   void stopAsksFirst();
@@ -542,6 +543,22 @@ void TstPaint::chosenColourIsMarked() {
   w->Painter().SetPaintMode(pmTap);
   w->MixerClickIndex(0);
   QCOMPARE(w->Mixer().MarkedBlob(), -1);
+}
+
+// Minimized, the coloring window takes the program's other windows along (not its tooltip), and
+// brings them back when it comes back.
+void TstPaint::minimizingTakesTheProgramAlong() {
+  QWidget start;
+  start.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&start));
+  auto w = folder_->StartWindow();
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  w->showMinimized();
+  QTRY_VERIFY(start.isMinimized());
+  w->showNormal();
+  QTRY_VERIFY(!start.isMinimized());
+  QVERIFY(start.isVisible());
 }
 
 void TstPaint::undo() {

@@ -190,28 +190,30 @@ void TstPaintKeys::arrowsMovePointer_data() {
   QTest::addColumn<std::vector<TKey>>("keys");
   QTest::addColumn<QPoint>("moved");
   using K = std::vector<TKey>;
-  QTest::newRow("Left") << K{{Press, Qt::Key_Left}, {Release, Qt::Key_Left}} << QPoint(-1, 0);
+  // A held arrow starts at 3 pixels a step and speeds up; Shift jumps 40.
+  QTest::newRow("Left") << K{{Press, Qt::Key_Left}, {Release, Qt::Key_Left}} << QPoint(-3, 0);
   QTest::newRow("Shift+Left") << K{{Press, Qt::Key_Left, true}, {Release, Qt::Key_Left, true}}
-                              << QPoint(-8, 0);
+                              << QPoint(-40, 0);
   QTest::newRow("Left held, two repeats") << K{{Press, Qt::Key_Left},
                                                {Repeat, Qt::Key_Left},
                                                {Repeat, Qt::Key_Left},
                                                {Release, Qt::Key_Left}}
-                                          << QPoint(-3, 0);
+                                          << QPoint(-3 - 4 - 5, 0);
   QTest::newRow("Shift+Left held, Up as well")
       << K{{Press, Qt::Key_Left, true}, {Repeat, Qt::Key_Left, true}, {Press, Qt::Key_Up, true}}
-      << QPoint(-24, -8);
-  // Releasing one arrow while the other is held: one more step along the other axis.
+      << QPoint(-120, -40);
+  // Releasing one arrow while the other is held: one more step along the other axis; every
+  // change of the held arrows starts slowly again.
   QTest::newRow("Left and Up, Left released first") << K{{Press, Qt::Key_Left},
                                                          {Press, Qt::Key_Up},
                                                          {Release, Qt::Key_Left},
                                                          {Release, Qt::Key_Up}}
-                                                    << QPoint(-2, -2);
+                                                    << QPoint(-6, -6);
   QTest::newRow("Right and Down") << K{{Press, Qt::Key_Right},
                                        {Press, Qt::Key_Down},
                                        {Release, Qt::Key_Down},
                                        {Release, Qt::Key_Right}}
-                                  << QPoint(3, 1);
+                                  << QPoint(9, 3);
 }
 
 void TstPaintKeys::arrowsMovePointer() {
