@@ -41,6 +41,10 @@ TBmpImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::strin
 inline TBmpImage DecodeBmp(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
   return DecodeBmp(bytes.data(), bytes.size(), fileName);
 }
+// The same picture in full colour (BmpToSurface32 of DecodeBmp), a palette picture decoded
+// straight into colours: its indexes are never held beside them, so the peak is 4 bytes a pixel.
+TSurface32 DecodeBmpToSurface32(const std::vector<std::uint8_t>& bytes,
+                                const std::string& fileName);
 // Reads and decodes a bitmap file (at most kMaxPictureFileBytes).
 TBmpImage ReadBmpFile(const std::filesystem::path& path);
 

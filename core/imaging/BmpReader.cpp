@@ -41,8 +41,10 @@ struct TChannel {
 
 class TBmpReader {
  public:
-  TBmpReader(const std::uint8_t* data, std::size_t size, const std::string& fileName)
-      : d_(data), n_(size), file_name_(fileName) {}
+  // With `colours`, palette pictures are decoded straight into Pixels (no indexes are kept).
+  TBmpReader(const std::uint8_t* data, std::size_t size, const std::string& fileName,
+             bool colours = false)
+      : d_(data), n_(size), file_name_(fileName), colours_(colours) {}
   TBmpImage Run();
 
  private:
@@ -72,6 +74,8 @@ class TBmpReader {
   const std::uint8_t* d_;
   std::uint64_t n_;
   std::string file_name_;
+  bool colours_ = false;
+  std::array<std::uint32_t, 256> lut_{};  // palette as surface pixels, when colours_
 };
 
 TBmpHeader TBmpReader::ReadHeader() const {
@@ -158,16 +162,23 @@ void TBmpReader::ReadPalette(const TBmpHeader& h, TBmpImage& img) const {
 void TBmpReader::ReadIndexedRows(const TBmpHeader& h, TBmpImage& img) const {
   const int w = static_cast<int>(h.width), bpp = h.bpp, per_byte = 8 / bpp;
   const std::uint8_t mask = static_cast<std::uint8_t>((1 << bpp) - 1);
+  std::vector<std::uint8_t> row(colours_ ? static_cast<std::size_t>(w) : 0);
   for (std::int64_t y = 0; y < h.height; ++y) {
     const std::uint8_t* in = d_ + RowAt(h, y);
-    std::uint8_t* out = img.Indices.data() + static_cast<std::size_t>(y) * w;
+    std::uint8_t* out =
+        colours_ ? row.data() : img.Indices.data() + static_cast<std::size_t>(y) * w;
     if (bpp == 8) {
       std::copy_n(in, w, out);
-      continue;
+    } else {
+      for (int x = 0; x < w; ++x) {
+        const int shift = 8 - bpp * (x % per_byte + 1);  // leftmost pixel in the high bits
+        out[x] = (in[x / per_byte] >> shift) & mask;
+      }
     }
-    for (int x = 0; x < w; ++x) {
-      const int shift = 8 - bpp * (x % per_byte + 1);  // leftmost pixel in the high bits
-      out[x] = (in[x / per_byte] >> shift) & mask;
+    if (colours_) {
+      std::uint32_t* pixels = img.Pixels.Row(static_cast<int>(y));
+      for (int x = 0; x < w; ++x)
+        pixels[x] = lut_[out[x]];
     }
   }
 }
@@ -211,7 +222,12 @@ void TBmpReader::ReadRle(const TBmpHeader& h, TBmpImage& img) const {
   std::int64_t x = 0, y = 0;  // y counts rows from the bottom
   std::uint64_t p = h.pixelOffset;
   auto put = [&](std::uint8_t v) {
-    if (x < w && y < ht) img.Indices[static_cast<std::size_t>((ht - 1 - y) * w + x)] = v;
+    if (x < w && y < ht) {
+      if (colours_)
+        img.Pixels.Row(static_cast<int>(ht - 1 - y))[x] = lut_[v];
+      else
+        img.Indices[static_cast<std::size_t>((ht - 1 - y) * w + x)] = v;
+    }
     ++x;
   };
   for (;;) {
@@ -258,11 +274,19 @@ TBmpImage TBmpReader::Run() {
     return img;
   }
   ReadPalette(h, img);
-  img.Indices.assign(static_cast<std::size_t>(h.width * h.height), 0);
+  if (colours_) {
+    for (std::size_t i = 0; i < img.Palette.size(); ++i)
+      lut_[i] = ColorToPixel(img.Palette[i]);
+    img.Pixels = TSurface32(img.Width, img.Height);
+    img.Pixels.Fill(img.Palette[0]);  // what the compressed stream leaves unset
+  } else {
+    img.Indices.assign(static_cast<std::size_t>(h.width * h.height), 0);
+  }
   if (rle)
     ReadRle(h, img);
   else
     ReadIndexedRows(h, img);
+  if (colours_) img.Palette.clear();  // the picture is full colour now
   return img;
 }
 
@@ -271,6 +295,16 @@ TBmpImage TBmpReader::Run() {
 TBmpImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
   try {
     return TBmpReader(data, size, fileName).Run();
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Cannot read the bitmap \"" + fileName +
+                    "\": not enough memory for a picture of this size");
+  }
+}
+
+TSurface32 DecodeBmpToSurface32(const std::vector<std::uint8_t>& bytes,
+                                const std::string& fileName) {
+  try {
+    return BmpToSurface32(TBmpReader(bytes.data(), bytes.size(), fileName, true).Run());
   } catch (const std::bad_alloc&) {
     throw EHueError("Cannot read the bitmap \"" + fileName +
                     "\": not enough memory for a picture of this size");

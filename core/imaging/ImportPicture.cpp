@@ -37,7 +37,7 @@ TSurface32 DecodeKnownPicture(const std::vector<std::uint8_t>& bytes, std::strin
                               const std::string& name) {
   if (kind == ".GIF") return DecodeGifToSurface32(bytes, name, 0xFFFFFF);
   if (kind == ".JPG" || kind == ".JPEG") return DecodeJpeg(bytes, name);
-  if (kind == ".BMP") return BmpToSurface32(DecodeBmp(bytes, name));
+  if (kind == ".BMP") return DecodeBmpToSurface32(bytes, name);
   if (kind == ".PNG") {
     TPngPicture png = DecodePng(bytes, name);
     FlattenOntoWhite(png.Pixels, png.Alpha);

@@ -61,7 +61,9 @@ void FreeBuffer(TGfxBuffer& buffer) {
 TGfxBuffer LoadBuffer(const std::filesystem::path& fileName) {
   const std::string ext = UpperExtension(fileName);
   try {
-    if (ext == ".BMP") return FromSurface(BmpToSurface32(ReadBmpFile(fileName)));
+    if (ext == ".BMP")
+      return FromSurface(
+          DecodeBmpToSurface32(ReadFileBytes(fileName, kMaxPictureFileBytes), fileName.string()));
     if (ext == ".GIF")
       return FromSurface(DecodeGifToSurface32(ReadFileBytes(fileName, kMaxPictureFileBytes),
                                               fileName.string(), 0xFFFFFF));

@@ -57,6 +57,8 @@ TEST(BmpCodec, PaletteDepthsRoundTripAndKeepTheirPalette) {
   EXPECT_EQ(b.Indices, IndicesOf(rows, keys));
   EXPECT_EQ(b.Palette, palette);
   EXPECT_EQ(BmpToSurface32(b).Pixel(15, 0), palette[15]);
+  // Decoded straight into colours: the same picture.
+  EXPECT_EQ(DecodeBmpToSurface32(file, "x.bmp"), BmpToSurface32(b));
   const TGifPicture g = BmpToGifPicture(b);
   EXPECT_EQ(g.BitsPerPixel, 4);
   EXPECT_EQ(g.Palette, palette) << "a 4-bit picture keeps its palette as a GIF";
@@ -69,6 +71,8 @@ TEST(BmpCodec, PaletteDepthsRoundTripAndKeepTheirPalette) {
     ramp[i] = static_cast<std::uint8_t>(i * 7);
   const TBmpImage b8 = DecodeBmp(EncodeBmpIndexed(256, 2, ramp, gray, 8), "x.bmp");
   EXPECT_EQ(b8.Indices, ramp);
+  EXPECT_EQ(DecodeBmpToSurface32(EncodeBmpIndexed(256, 2, ramp, gray, 8), "x.bmp"),
+            BmpToSurface32(b8));
 }
 
 TEST(BmpCodec, OneBitSurfaceRoundTrips) {
@@ -163,6 +167,7 @@ TEST(BmpDecode, Rle8RunsEscapesAndClipping) {
               0, 1};             // end of picture
   const TBmpImage b = DecodeBmp(Build(r), "rle8.bmp");
   EXPECT_EQ(b.Indices, (std::vector<std::uint8_t>{0, 0, 3, 0, 2, 3, 1, 2, 1, 1, 1, 0}));
+  EXPECT_EQ(DecodeBmpToSurface32(Build(r), "rle8.bmp"), BmpToSurface32(b));
 }
 
 TEST(BmpDecode, Rle4Nibbles) {
@@ -174,6 +179,7 @@ TEST(BmpDecode, Rle4Nibbles) {
   r.pixels = {3, 0x12, 0, 3, 0x30, 0x00, 0, 1};  // 1 2 1, then literal 3 0 (nibbles), end
   const TBmpImage b = DecodeBmp(Build(r), "rle4.bmp");
   EXPECT_EQ(b.Indices, (std::vector<std::uint8_t>{1, 2, 1, 3, 0}));
+  EXPECT_EQ(DecodeBmpToSurface32(Build(r), "rle4.bmp"), BmpToSurface32(b));
 }
 
 TEST(BmpDecode, SixteenBitFields565) {
@@ -217,13 +223,19 @@ class BmpHostile : public ::testing::TestWithParam<THostileBmp> {};
 TEST_P(BmpHostile, IsRefusedWithAMessageNamingTheFile) {
   TRawBmp r = TwoByTwo8();
   GetParam().spoil(r);
-  try {
-    DecodeBmp(Build(r), "hostile.bmp");
-    FAIL() << "accepted";
-  } catch (const EHueError& e) {
-    const std::string text = e.what();
-    EXPECT_NE(text.find("hostile.bmp"), std::string::npos) << text;
-    EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+  // Both readers: into indexes, and straight into colours.
+  for (bool colours : {false, true}) {
+    try {
+      if (colours)
+        DecodeBmpToSurface32(Build(r), "hostile.bmp");
+      else
+        DecodeBmp(Build(r), "hostile.bmp");
+      ADD_FAILURE() << "accepted, colours " << colours;
+    } catch (const EHueError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find("hostile.bmp"), std::string::npos) << text;
+      EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+    }
   }
 }
 
