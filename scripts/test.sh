@@ -7,5 +7,8 @@ scripts/install-deps.sh
 build=${HUE_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja "$@"
 cmake --build "$build"
-# Widget tests use Qt's offscreen platform; the end-to-end runs start their own Xvfb.
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
+# Widget tests use Qt's offscreen platform; the end-to-end runs (label e2e) start their own Xvfb.
+# HUE_CTEST_ARGS adds ctest options, e.g. HUE_CTEST_ARGS="-LE e2e" to leave those out.
+# shellcheck disable=SC2086
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2 --timeout 600 \
+  ${HUE_CTEST_ARGS:-}
