@@ -130,8 +130,14 @@ void BM_PageTurn_Ours(benchmark::State& state) {
     w.MovePage(+1);
     QApplication::processEvents();  // the new page is laid out and painted
   }
-  state.SetLabel(std::to_string(fs::file_size(folder.Root() / "saved" / "big0.gif")) +
-                 " bytes of paint file");
+  // The stay-colored files live in the user's state folder, under the bench's own home.
+  std::uintmax_t kept = 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder.Root()))
+    if (e.is_regular_file() && e.path().filename().string().rfind("big0", 0) == 0 &&
+        e.path().parent_path().filename() != "catalog")
+      kept += e.file_size();
+  if (kept == 0) state.SkipWithError("leaving the page kept no stay-colored file");
+  state.SetLabel(std::to_string(kept) + " bytes of stay-colored files");
 }
 
 void BM_PageTurn_QtImageIO(benchmark::State& state) {

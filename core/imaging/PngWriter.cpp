@@ -52,7 +52,11 @@ bool WriteRows(png_structp png, png_infop info, const TPngImage& image, png_byte
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (!image.palette.empty())
     png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
-  png_set_compression_level(png, 6);
+  // These files are written at every page turn, while the child waits: the fastest compression
+  // and one cheap row filter halve the turn against the default, for files about half as large
+  // again (a colored page is still a few hundred kilobytes).
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, info);

@@ -1,4 +1,5 @@
-// PNG encoding through libpng: lossless files of the coloring program's own working state.
+// PNG encoding through libpng: lossless files of the coloring program's own working state,
+// compressed for speed rather than size.
 #pragma once
 
 #include <cstdint>
