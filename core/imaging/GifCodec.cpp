@@ -236,14 +236,33 @@ struct TMapDeleter {
   throw EHueError("Cannot write the GIF picture: " + why);
 }
 
+// An upper bound of the indices, eight at a time: their OR is at least each of them, so when it
+// lies inside the palette every pixel does, and only otherwise must they be looked at one by one.
+std::uint8_t IndexBound(const std::vector<std::uint8_t>& indices) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= indices.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, indices.data() + i, 8);
+    any |= eight;
+  }
+  std::uint8_t bound = 0;
+  for (int k = 0; k < 8; ++k)
+    bound |= static_cast<std::uint8_t>(any >> (8 * k));
+  for (; i < indices.size(); ++i)
+    bound |= indices[i];
+  return bound;
+}
+
 void CheckPicture(const TGifPicture& g) {
   if (g.IsEmpty()) FailWrite("the picture is empty");
   if (!PictureSizeAllowed(g.Width, g.Height)) FailWrite("the picture is too large");
   if (g.Indices.size() != static_cast<size_t>(g.Width) * g.Height)
     FailWrite("the pixels do not match the size");
   if (g.Palette.empty() || g.Palette.size() > 256) FailWrite("bad palette");
-  const std::uint8_t top = *std::max_element(g.Indices.begin(), g.Indices.end());
-  if (top >= g.Palette.size()) FailWrite("a pixel lies outside the palette");
+  if (IndexBound(g.Indices) >= g.Palette.size() &&
+      *std::max_element(g.Indices.begin(), g.Indices.end()) >= g.Palette.size())
+    FailWrite("a pixel lies outside the palette");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "imaging/ColorQuantizer.h"
 #include "imaging/ErrorReport.h"
@@ -138,11 +140,25 @@ TGifPicture GifFromSurface1(const TSurface1& s) {
   g.BitsPerPixel = 1;
   g.Palette = {0x000000, 0xFFFFFF};
   g.Indices.resize(static_cast<size_t>(g.Width) * g.Height);
+  // Eight pixels at a time: byte k of a row's (little-endian) words holds pixels 8k to 8k + 7,
+  // lowest bit first, and the table spreads it into their eight indices.
+  static_assert(std::endian::native == std::endian::little);
+  static const std::array<std::uint64_t, 256> spread = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b)
+      for (unsigned i = 0; i < 8; ++i)
+        if ((b >> i) & 1u) t[b] |= std::uint64_t{1} << (8 * i);
+    return t;
+  }();
   std::uint8_t* out = g.Indices.data();
-  for (int y = 0; y < g.Height; ++y) {
+  for (int y = 0; y < g.Height; ++y, out += g.Width) {
     const TSurface1::Word* row = s.Row(y);
-    for (int x = 0; x < g.Width; ++x)
-      *out++ = (row[x >> 6] >> (x & 63)) & 1u;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    int x = 0;
+    for (; x + 8 <= g.Width; x += 8)
+      std::memcpy(out + x, &spread[bytes[x >> 3]], 8);
+    for (; x < g.Width; ++x)
+      out[x] = (row[x >> 6] >> (x & 63)) & 1u;
   }
   return g;
 }

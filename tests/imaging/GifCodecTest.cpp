@@ -98,6 +98,24 @@ TEST(GifCodec, CutBeforeTheCodeSizeSaysWhy) {
   }
 }
 
+// Every pixel's index is checked against the palette before anything is written, wherever the
+// stray pixel lies: in the eight-at-a-time part of the check or in the bytes after it.
+TEST(GifCodec, AnIndexOutsideThePaletteIsRefusedWherever) {
+  for (const int width : {1, 7, 8, 9, 17})
+    for (int at = 0; at < width * 3; ++at) {
+      TGifPicture g;
+      g.Width = width;
+      g.Height = 3;
+      g.BitsPerPixel = 2;
+      g.Palette = {0x000000, 0xFFFFFF, 0x0000FF};
+      g.Indices.assign(static_cast<size_t>(width) * 3, 2);
+      g.Indices[at] = 3;
+      EXPECT_THROW(EncodeGif(g), EHueError) << width << " wide, pixel " << at;
+      g.Indices[at] = 1;
+      EXPECT_NO_THROW(EncodeGif(g)) << width << " wide, pixel " << at;
+    }
+}
+
 TEST(GifCodec, LargeLineArtRoundTripsThroughLzw) {
   TSurface1 s(777, 333);
   for (int y = 0; y < s.Height(); ++y)
