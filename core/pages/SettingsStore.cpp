@@ -73,11 +73,6 @@ std::string TWBIni::ReadFolder(const TSetting<std::string_view>& s) const {
   std::string folder = Settings().ReadString(s.Section, s.Key, "");
   if (Trim(folder).empty()) {
     folder = ExpandFolders(SlashPath(std::string(s.Default)));
-    const std::string earlier =
-        ReplaceTextIgnoreCase(folder, kDefaultFolderName, kEarlierDefaultFolderName);
-    std::error_code ec;
-    if (!std::filesystem::exists(folder, ec) && std::filesystem::is_directory(earlier, ec))
-      folder = earlier;
   } else {
     // "\" is a separator in what the file holds, never in the real folders the placeholders
     // stand for (a Linux folder name may contain one).
@@ -125,9 +120,7 @@ bool TWBIni::InCatalog(std::string_view name) const {
 }
 
 std::string TWBIni::CurrentPicture() const {
-  std::string name = ReadUserString(kUserKeyPath, kCurrentPictureValue);
-  if (name.empty()) name = ReadUserString(kEarlierUserKeyPath, kCurrentPictureValue);
-  return name;
+  return ReadUserString(kUserKeyPath, kCurrentPictureValue);
 }
 
 void TWBIni::SetCurrentPicture(std::string_view name) {

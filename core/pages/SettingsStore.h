@@ -56,12 +56,6 @@ inline constexpr TSetting<std::string_view> kImportPath{"Path", "Import",
                                                         "[MyPicturesFolder]/Hueland/import/"};
 inline constexpr TSetting<std::string_view> kExportPath{"Path", "Export",
                                                         "[MyPicturesFolder]/Hueland/export/"};
-// The folder under [MyPicturesFolder] that earlier versions used by default; an unset folder
-// whose new default does not exist yet but whose earlier one does keeps the earlier one, so a
-// child's saved and stay-colored pictures are still found.
-inline constexpr const char* kDefaultFolderName = "/Hueland/";
-inline constexpr const char* kEarlierDefaultFolderName = "/Wobin Coloring/";
-
 // Section "Conversion" of the parent tools' own ini file.
 inline constexpr TSetting<int> kThreshold{"Conversion", "Threshold", 20};       // 0..100
 inline constexpr TSetting<int> kSatThreshold{"Conversion", "SatThreshold", 0};  // 0, 1 or 2
@@ -70,11 +64,8 @@ inline constexpr TSetting<int> kSatThreshold{"Conversion", "SatThreshold", 0};  
 inline constexpr const char* kCatalogFileName = "catalog.ini";
 inline constexpr const char* kCatalogSection = "Catalog";
 
-// The page last shown, in the per-user store. Earlier versions kept it under the earlier key
-// path, which is still read while the current one holds no value.
+// The page last shown, in the per-user store.
 inline constexpr const char* kUserKeyPath = "\\Software\\Hueland\\3";
-inline constexpr const char* kEarlierUserKeyPath =
-    "\\Software\\Wobin Software\\Wobin Coloring Book\\3";
 inline constexpr const char* kCurrentPictureValue = "CurrentPicture";
 
 // Typed reads and writes of one key.

@@ -174,17 +174,6 @@ TEST_F(WBCommonTest, WithoutSettingsTheFoldersAreTheDefaultsExpanded) {
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini")) << "reading writes nothing";
 }
 
-// A child's pictures in the folder an earlier version used by default stay found while the new
-// default folder does not exist; once it exists, it wins.
-TEST_F(WBCommonTest, UnsetFoldersKeepTheEarlierDefaultFolderWhileItAloneExists) {
-  std::filesystem::create_directories(Pictures() + "/Wobin Coloring/saved");
-  TWBIni& ini = WBIni();
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Wobin Coloring/saved/");
-  EXPECT_EQ(ini.ExportPath(), Pictures() + "/Hueland/export/") << "no earlier folder there";
-  std::filesystem::create_directories(Pictures() + "/Hueland/saved");
-  EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
-}
-
 // A folder chosen in the options dialog is stored with placeholders and without a trailing
 // separator; the folder for use always ends with one.
 TEST_F(WBCommonTest, FoldersAreStoredWithPlaceholdersAndReadWithASeparatorAtTheEnd) {
@@ -205,9 +194,9 @@ TEST_F(WBCommonTest, FoldersAreStoredWithPlaceholdersAndReadWithASeparatorAtTheE
 
 TEST_F(WBCommonTest, StoredFoldersWithBackslashesOrNothingStillGiveUsableFolders) {
   Put(prog_ / "settings.ini",
-      "[Path]\nCatalog=[mypicturesfolder]\\Wobin Coloring\\pages\nSave=\nImport=  \n");
+      "[Path]\nCatalog=[mypicturesfolder]\\Old Pages\\pages\nSave=\nImport=  \n");
   TWBIni& ini = WBIni();
-  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Wobin Coloring/pages/");
+  EXPECT_EQ(ini.CatalogPath(), Pictures() + "/Old Pages/pages/");
   EXPECT_EQ(ini.SavePath(), Pictures() + "/Hueland/saved/");
   EXPECT_EQ(ini.ImportPath(), Pictures() + "/Hueland/import/");
 }
@@ -297,15 +286,6 @@ TEST_F(WBCommonTest, CurrentPictureLivesInTheUserStore) {
   EXPECT_EQ(Get(dir_ / "home/.local/state/hueland/registry.ini"),
             "[\\Software\\Hueland\\3]\r\nCurrentPicture=dog.wbx\r\n");
   EXPECT_FALSE(std::filesystem::exists(prog_ / "settings.ini"));
-}
-
-TEST_F(WBCommonTest, CurrentPictureOfAnEarlierVersionIsReadUntilANewOneIsStored) {
-  Put(dir_ / "home/.local/state/hueland/registry.ini",
-      "[\\Software\\Wobin Software\\Wobin Coloring Book\\3]\r\nCurrentPicture=cat.wbx\r\n");
-  TWBIni& ini = WBIni();
-  EXPECT_EQ(ini.CurrentPicture(), "cat.wbx");
-  ini.SetCurrentPicture("dog.wbx");
-  EXPECT_EQ(ini.CurrentPicture(), "dog.wbx");
 }
 
 TEST_F(WBCommonTest, PalettesGoToTheSharedSettingsAndThePalettesFolder) {
