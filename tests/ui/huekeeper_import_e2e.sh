@@ -9,28 +9,16 @@
 # Usage: huekeeper_import_e2e.sh <program folder> [screenshot folder]
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 progdir=$(cd "${1:?usage: huekeeper_import_e2e.sh <program folder> [screenshot folder]}" && pwd)
 shots=${2:-}
 
-for tool in xvfb-run xdotool convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (needs xvfb, xdotool and imagemagick)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/huekeeper-import-e2e.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/prog" "$work/home" "$work/pictures"
-# The programs are copied (they find their data beside their real path); the data folders are
-# linked, except the catalog folder, which this run writes into.
-for f in "$progdir"/*; do
-  name=$(basename "$f")
-  if [[ "$name" == catalog ]]; then cp -r "$f" "$work/prog/"
-  elif [[ -d "$f" ]]; then ln -s "$f" "$work/prog/$name"
-  else cp "$f" "$work/prog/$name"; fi
-done
+need_tools xvfb-run xdotool convert import
+make_work huekeeper-import-e2e
+mkdir -p "$work/pictures"
+# The catalog folder is copied: this run saves a page into it.
+copy_program "$progdir" "$work/prog" catalog
 printf '[Catalog]\r\ncat.wbx=\r\n' >"$work/prog/catalog.ini"
 sed -i -e 's/^ShowSplash=.*/ShowSplash=0/' -e 's/^HideTaskbar=.*/HideTaskbar=0/' \
   "$work/prog/settings.ini"
@@ -43,27 +31,19 @@ convert -size 560x400 gradient:'#fdf3e0'-'#dfe9f6' -attenuate 0.3 +noise Gaussia
   -quality 95 "$work/pictures/ring.jpg"
 
 cat >"$work/session.sh" <<'EOS'
-#!/usr/bin/env bash
-set -euo pipefail
-work=$1
-shots=$2
+source "$E2E_LIB"
+work=$1 shots=$2
 theme="$work/prog/themes/Sunny/1366x768/theme.ini"
 
-shot() { import -window root "$work/$1.png"; [[ -z "$shots" ]] || cp "$work/$1.png" "$shots/"; }
-pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-fail() { echo "FAIL: $*"; exit 1; }
-wait_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.4; }
 # How many pixels of one colour a screenshot holds.
 count_colour() {
-  convert "$work/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
+  convert "$work/shots/$1.png" -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # --- Huekeeper ---------------------------------------------------------------------------
-"$work/prog/Huekeeper" &
-keeper=$!
-win=$(wait_window 'Coloring Book: Parent tools')
+start Huekeeper 'Coloring Book: Parent tools'
+keeper=$pid
 xdotool windowfocus "$win"
 sleep 1
 # Import with no page open: the new page's properties come first.
@@ -111,54 +91,44 @@ sleep 1
 shot import-catalog
 xdotool key Return
 sleep 1
-[[ -f "$work/prog/catalog/ring.wbx" ]] || fail "the page was not saved into the catalog folder"
-first=$(awk -F= '/^\[Catalog\]/ { on = 1; next } on && NF { sub(/\r$/, "", $1); print $1; exit }' \
-  "$work/prog/catalog.ini")
-[[ "$first" == ring.wbx ]] || fail "the new page is not first in the catalog (first: $first)"
-kill "$keeper"
-wait "$keeper" 2>/dev/null || true
+saved_first_in_catalog ring.wbx
+stop "$keeper"
 
 # --- Hueland ------------------------------------------------------------------------------
-"$work/prog/Hueland" &
-land=$!
-win=$(wait_window 'Hueland')
+start Hueland Hueland
+land=$pid
 xdotool windowfocus "$win"
 sleep 2
-eval "$(xdotool getwindowgeometry --shell "$win")"
-read -r px py pw ph < <(awk -v sec="[frmPaintPage]" -F= '
-    { sub(/\r$/, "") } $0 == sec { on = 1; next } /^\[/ { on = 0 }
-    on && $1 == "x" { x = $2 } on && $1 == "y" { y = $2 } on && $1 == "w" { w = $2 }
-    on && $1 == "h" { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }' "$theme")
-ox=$((X + (WIDTH - 1366) / 2)) oy=$((Y + (HEIGHT - 768) / 2))
-# The 560 x 400 page is centred in the page area; the ring's centre is at (280, 210).
-rx=$((ox + px + (pw - 560) / 2 + 280)) ry=$((oy + py + (ph - 400) / 2 + 210))
+find_origin 1366 768 "$win"
+# The 560 x 400 page is centred in the page area; the ring's centre is at (280, 210): (tx, ty) in
+# the theme, (rx, ry) on screen.
+read -r tx ty < <(page_point 280 210 560 400)
+rx=$((ox + tx)) ry=$((oy + ty))
 shot land-page
 # The ring's line crosses the row of its centre 140 pixels to the left and right.
 dark=0
 for i in -5 -4 -3 -2 -1 0 1 2 3 4 5; do
-  [[ "$(pixel land-page $((rx - 140 + i)) "$ry")" == "0,0,0" ]] && dark=1
+  [[ "$(shot_pixel land-page $((rx - 140 + i)) "$ry")" == "0,0,0" ]] && dark=1
 done
 ((dark)) || fail "the ring is not on Hueland's first page"
 before=$(count_colour land-page 255,255,255)
-click "$rx" "$ry"
+click "$tx" "$ty"
 sleep 0.5
 shot land-filled
-inside=$(pixel land-filled "$rx" "$ry")
+inside=$(shot_pixel land-filled "$rx" "$ry")
 [[ "$inside" != "255,255,255" && "$inside" != "0,0,0" ]] || fail "Hueland did not fill the ring ($inside)"
 # Outside the ring stays paper, above the mended opening too.
 for p in "$((rx + 200)) $ry" "$rx $((ry - 175))" "$((rx - 200)) $((ry + 150))"; do
   set -- $p
-  [[ "$(pixel land-filled "$1" "$2")" == "255,255,255" ]] || fail "the fill leaked to ($1, $2)"
+  [[ "$(shot_pixel land-filled "$1" "$2")" == "255,255,255" ]] || fail "the fill leaked to ($1, $2)"
 done
 # The fill took the ring's inside only (about pi 137^2 pixels), not the paper around it.
 after=$(count_colour land-filled 255,255,255)
 taken=$((before - after))
 ((taken > 45000 && taken < 70000)) || fail "the fill covered $taken pixels, not the ring's inside"
-kill "$land"
-wait "$land" 2>/dev/null || true
-echo "PASS: import end-to-end"
+stop "$land"
+report_result "import end-to-end"
 EOS
-chmod +x "$work/session.sh"
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1366x768x24" "$work/session.sh" "$work" "$shots"
+use_home "$work/home"
+in_xvfb 1366x768 "$work/session.sh" "$work" "$shots"
