@@ -8,6 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "imaging/Basics.h"
@@ -28,11 +31,42 @@ constexpr TColor PixelToColor(std::uint32_t p) {
   return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
+// Memory for large pixel blocks: at least the bytes asked for, released with FreePixels and the
+// same size. Blocks of a photo's size are aligned to the processor's large pages and the kernel
+// is asked to back them with such pages, which spares it most of the page faults and page
+// clearing of thousands of small pages. Throws std::bad_alloc.
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* block, std::size_t bytes) noexcept;
+
+// The allocator of surfaces' pixels: AllocatePixels, and default construction that leaves plain
+// values uninitialised, so a surface a decoder fills at once is not cleared first (clearing a
+// photo's 48 MB costs as much as a pass of the conversion that follows).
+template <class T>
+struct TPixelAllocator {
+  using value_type = T;
+  TPixelAllocator() = default;
+  template <class U>
+  TPixelAllocator(const TPixelAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreePixels(p, n * sizeof(T)); }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0)
+      ::new (static_cast<void*>(p)) U;
+    else
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const TPixelAllocator&, const TPixelAllocator&) { return true; }
+};
+
 class TSurface32 {
  public:
   TSurface32() = default;
   // A width x height surface, every pixel black. Sizes must pass PictureSizeAllowed (or be 0).
   TSurface32(int width, int height);
+  // A width x height surface whose pixels are not set: for a writer that sets every one of them
+  // before anything reads the surface.
+  static TSurface32 Uninitialized(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -61,7 +95,7 @@ class TSurface32 {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, TPixelAllocator<std::uint32_t>> pixels_;
 };
 
 class TSurface1 {
