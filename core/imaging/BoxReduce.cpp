@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace hue {
@@ -60,9 +61,26 @@ void AddRow(const std::uint32_t* row, const std::vector<TSpan>& cols, TSums& sum
   }
 }
 
-std::uint32_t Average(std::uint64_t sum, std::uint64_t n) {
-  return static_cast<std::uint32_t>(std::min<std::uint64_t>(255, (sum + n / 2) / n));
-}
+// The rounded average (sum + n div 2) div n of a box of n pixels, at most 255. The division is
+// a multiplication: for numerators below 2^32 the quotient is the high half of the numerator
+// times 2^64 / n rounded up, exactly (n > 1). A row of boxes has at most two sizes, so each
+// divider serves many pixels; the rare box of 2^24 pixels or more divides plainly.
+class TAverager {
+ public:
+  explicit TAverager(std::uint64_t n) : n_(n), magic_(n > 1 ? ~std::uint64_t{0} / n + 1 : 0) {}
+  std::uint64_t Pixels() const { return n_; }
+  std::uint32_t operator()(std::uint64_t sum) const {
+    const std::uint64_t x = sum + n_ / 2;
+    std::uint64_t q = x;
+    if (n_ > 1)
+      q = x >> 32 ? x / n_
+                  : static_cast<std::uint64_t>((static_cast<unsigned __int128>(magic_) * x) >> 64);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(255, q));
+  }
+
+ private:
+  std::uint64_t n_, magic_;
+};
 
 }  // namespace
 
@@ -81,9 +99,14 @@ void BoxReduce(const TSurface32& src, TSurface32& dst) {
       AddRow(src.Row(y), cols, sums);
     const std::uint64_t h = rows[j].end - rows[j].begin;
     std::uint32_t* out = dst.Row(j);
+    TAverager last(h * (cols[0].end - cols[0].begin)), other = last;
     for (int i = 0; i < dst.Width(); ++i) {
       const std::uint64_t n = h * (cols[i].end - cols[i].begin);
-      out[i] = (Average(sums.r[i], n) << 16) | (Average(sums.g[i], n) << 8) | Average(sums.b[i], n);
+      if (n != last.Pixels()) {
+        std::swap(last, other);
+        if (n != last.Pixels()) last = TAverager(n);
+      }
+      out[i] = (last(sums.r[i]) << 16) | (last(sums.g[i]) << 8) | last(sums.b[i]);
     }
   }
 }
