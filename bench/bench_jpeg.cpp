@@ -156,9 +156,31 @@ void BM_ImportJpeg_Libjpeg(benchmark::State& state) {
   BM_LoadJpeg_Libjpeg(state);
 }
 
+// The same import with "Fit to the page area" checked, as it is by default for a picture larger
+// than the page area: the page area of the 1920 x 1080 theme. The photo is decoded at the reduced
+// scale that still covers the fitted size, reduced to that size, and converted.
+constexpr int kAreaWidth = 1476, kAreaHeight = 728;
+
+void BM_ImportJpegFitted_Ours(benchmark::State& state) {
+  const fs::path& path = PhotoFile();
+  for (auto _ : state) {
+    const hue::TSurface32 source = hue::LoadImportPictureFitted(path, kAreaWidth, kAreaHeight);
+    hue::TSurface1 shown;
+    hue::ConvertToLineArt(source, hue::kDefaultThreshold, 0, shown);
+    benchmark::DoNotOptimize(shown.Row(0));
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void BM_ImportJpegFitted_Libjpeg(benchmark::State& state) {
+  BM_LoadJpeg_Libjpeg(state);
+}
+
 BENCHMARK(BM_LoadJpeg_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportJpeg_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportJpeg_Libjpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportJpegFitted_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportJpegFitted_Libjpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_Libjpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_LibjpegToImage)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,8 @@
 // - Open: the page file read until the image view shows the picture, against giflib decoding the
 //   same GIF picture from memory.
 // - Save: leaving editing, the line-art test, the 1-bit GIF, the scrambled page file and its
-//   atomic write, against giflib encoding the same 1-bit picture into memory.
+//   atomic write, against giflib encoding the same 1-bit picture into memory, and (a second
+//   baseline) giflib's encoding written to a file through the same atomic write.
 // - Entering and leaving editing, each against a plain copy of the canvas's two layers.
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
@@ -123,23 +124,40 @@ int WriteMemory(GifFileType* gif, const GifByteType* in, int n) {
   return n;
 }
 
+// giflib's encoding of the 1-bit picture into memory.
+void GiflibEncode(const TGifPicture& picture, std::vector<std::uint8_t>& out) {
+  out.clear();
+  int error = 0;
+  GifFileType* gif = EGifOpen(&out, WriteMemory, &error);
+  GifColorType colors[2] = {{0, 0, 0}, {255, 255, 255}};
+  ColorMapObject* map = GifMakeMapObject(2, colors);
+  EGifPutScreenDesc(gif, kSide, kSide, 1, 0, map);
+  EGifPutImageDesc(gif, 0, 0, kSide, kSide, false, nullptr);
+  for (int y = 0; y < kSide; ++y)
+    EGifPutLine(gif, const_cast<GifPixelType*>(&picture.Indices[static_cast<size_t>(y) * kSide]),
+                kSide);
+  GifFreeMapObject(map);
+  EGifCloseFile(gif, &error);
+}
+
 void BM_SavePage_Giflib(benchmark::State& state) {
   const TGifPicture picture = GifFromSurface1(Folder().drawing);
   std::vector<std::uint8_t> out;
   for (auto _ : state) {
-    out.clear();
-    int error = 0;
-    GifFileType* gif = EGifOpen(&out, WriteMemory, &error);
-    GifColorType colors[2] = {{0, 0, 0}, {255, 255, 255}};
-    ColorMapObject* map = GifMakeMapObject(2, colors);
-    EGifPutScreenDesc(gif, kSide, kSide, 1, 0, map);
-    EGifPutImageDesc(gif, 0, 0, kSide, kSide, false, nullptr);
-    for (int y = 0; y < kSide; ++y)
-      EGifPutLine(gif, const_cast<GifPixelType*>(&picture.Indices[static_cast<size_t>(y) * kSide]),
-                  kSide);
-    GifFreeMapObject(map);
-    EGifCloseFile(gif, &error);
+    GiflibEncode(picture, out);
     benchmark::DoNotOptimize(out.data());
+  }
+}
+
+// A second baseline: giflib's encoding written to a file the way a page is (a temporary file in
+// the same folder, flushed to the disk, renamed), so both sides pay the same file system costs.
+void BM_SavePage_GiflibToFile(benchmark::State& state) {
+  const TGifPicture picture = GifFromSurface1(Folder().drawing);
+  const fs::path file = Folder().root / "catalog" / "giflib.gif";
+  std::vector<std::uint8_t> out;
+  for (auto _ : state) {
+    GiflibEncode(picture, out);
+    WriteFileAtomic(file, out);
   }
 }
 
@@ -187,6 +205,7 @@ BENCHMARK(BM_OpenPage_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPage_Giflib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage_Giflib)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePage_GiflibToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterEditing_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterEditing_LayerCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeaveEditing_Ours)->Unit(benchmark::kMillisecond);

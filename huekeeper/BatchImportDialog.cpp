@@ -73,7 +73,9 @@ void ImportFolder(TfrmParent& w, const QString& startFolder) {
   progress.setMinimumDuration(0);
   const TBatchResult result = RunBatchImport(
       pictures, catalogFolder, settings,
-      [&settings](const fs::path& p) { return LoadAnyImportPicture(p.string(), settings.Area); },
+      [&settings](const fs::path& p) {
+        return LoadAnyImportPictureFitted(p.string(), settings.Area);
+      },
       [&progress](int done, int total, const fs::path& current) {
         progress.setValue(done);
         if (done < total)

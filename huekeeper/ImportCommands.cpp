@@ -69,9 +69,9 @@ void ImportFile(TfrmParent& w, const QString& importFolder) {
   TImportFileDialog dialog(&w, importFolder, area);
   if (Dialogs().Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::string file = dialog.selectedFiles().first().toStdString();
-  TSurface32 picture = LoadAnyImportPicture(file, area);  // a refused file changes nothing
-  if (dialog.FitToPageArea()) picture = FitIntoArea(picture, area.Width, area.Height);
-  TakePicture(w, std::move(picture));
+  // A refused file changes nothing.
+  TakePicture(w, dialog.FitToPageArea() ? LoadAnyImportPictureFitted(file, area)
+                                        : LoadAnyImportPicture(file, area));
 }
 
 void Paste(TfrmParent& w) {

@@ -109,6 +109,12 @@ TSurface32 LoadSvgPicture(const std::string& fileName, TPageArea area) {
   return RenderSvg(file.readAll(), fileName, area);
 }
 
+TSurface32 LoadAnyImportPictureFitted(const std::string& fileName, TPageArea area) {
+  if (UpperExtension(fileName) == ".SVG")
+    return FitIntoArea(LoadSvgPicture(fileName, area), area.Width, area.Height);
+  return LoadImportPictureFitted(fileName, area.Width, area.Height);
+}
+
 bool IsAnyImportPicture(const std::string& fileName) {
   return UpperExtension(fileName) == ".SVG" || IsImportPicture(fileName);
 }

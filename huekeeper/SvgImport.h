@@ -29,6 +29,9 @@ TSurface32 LoadSvgPicture(const std::string& fileName, TPageArea area);
 
 // Any picture the import takes, by extension: SVG drawings here, the rest by LoadImportPicture.
 TSurface32 LoadAnyImportPicture(const std::string& fileName, TPageArea area);
+// The same fitted into the area (FitIntoArea); photos are decoded no larger than that needs
+// (LoadImportPictureFitted).
+TSurface32 LoadAnyImportPictureFitted(const std::string& fileName, TPageArea area);
 bool IsAnyImportPicture(const std::string& fileName);
 
 }  // namespace hue

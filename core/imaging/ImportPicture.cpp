@@ -4,11 +4,13 @@
 #include <new>
 
 #include "imaging/BmpCodec.h"
+#include "imaging/BoxReduce.h"
 #include "imaging/CurFile.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/PictureFit.h"
 #include "imaging/PngCodec.h"
 
 namespace hue {
@@ -105,6 +107,29 @@ TSurface32 LoadImportPicture(const std::filesystem::path& fileName) {
     return DecodeImportPicture({}, kind, fileName.string());
   return DecodeImportPicture(ReadFileBytes(fileName, kMaxPictureFileBytes), kind,
                              fileName.string());
+}
+
+TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
+                                   int areaHeight) {
+  const std::string kind = UpperExtension(fileName);
+  if (kind != ".JPG" && kind != ".JPEG")
+    return FitIntoArea(LoadImportPicture(fileName), areaWidth, areaHeight);
+  const std::string name = fileName.string();
+  try {
+    int fullWidth = 0, fullHeight = 0;
+    TSurface32 decoded = DecodeJpegForArea(ReadFileBytes(fileName, kMaxPictureFileBytes), name,
+                                           areaWidth, areaHeight, fullWidth, fullHeight);
+    // The fitted size comes from the picture's own size, not from the reduced one (whose sides
+    // are rounded up to whole pixels).
+    int width = 0, height = 0;
+    FittedSize(fullWidth, fullHeight, areaWidth, areaHeight, width, height);
+    if (decoded.Width() == width && decoded.Height() == height) return decoded;
+    TSurface32 fitted(width, height);
+    BoxReduce(decoded, fitted);
+    return fitted;
+  } catch (const std::bad_alloc&) {
+    throw EHueError("Not enough memory to read the picture \"" + name + "\"");
+  }
 }
 
 std::string SniffPictureKind(const std::vector<std::uint8_t>& b) {

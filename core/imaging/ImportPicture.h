@@ -27,6 +27,11 @@ std::string UpperExtension(const std::filesystem::path& fileName);
 // Metafiles (".EMF", ".WMF") and any other extension throw EHueError naming the file, as do
 // files that are missing, too large, damaged or hostile (the codecs' own checks and limits).
 TSurface32 LoadImportPicture(const std::filesystem::path& fileName);
+// LoadImportPicture, then FitIntoArea: reduced to fit into the area when it is larger. A JPEG
+// photo is decoded at a reduced scale first when that still covers the fitted size
+// (DecodeJpegForArea): about the same picture for a fraction of the work.
+TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
+                                   int areaHeight);
 
 // The same for bytes in memory whose kind is told by an upper-case extension such as ".PNG".
 // `name` names the picture in error texts.

@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 
 #include "imaging/ErrorReport.h"
+#include "imaging/PictureFit.h"
 
 // libjpeg reports errors by calling error_exit, which must not return. Ours longjmps back to the
 // phase that made the call. No C++ object with a destructor lives in a frame that a longjmp
@@ -69,8 +70,11 @@ bool IsCmyk(const jpeg_decompress_struct& info) {
   return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-// Phase 1: reads the header and chooses the output format. false on failure (see job.failure).
-bool ReadHeader(TJpegJob& job, const std::uint8_t* data, std::size_t size) {
+// Phase 1: reads the header and chooses the output format and the scale: the smallest n/8 whose
+// output still covers the picture's size fitted into the area (with no area, its own size, so
+// 8/8). false on failure (see job.failure).
+bool ReadHeader(TJpegJob& job, const std::uint8_t* data, std::size_t size, int areaWidth,
+                int areaHeight) {
   if (setjmp(job.jump) != 0) return false;
   jpeg_create_decompress(&job.info);
   job.info.progress = &job.progress;
@@ -79,8 +83,17 @@ bool ReadHeader(TJpegJob& job, const std::uint8_t* data, std::size_t size) {
   // CMYK and YCCK come out as CMYK and are converted here; everything else (grayscale, YCbCr,
   // RGB) comes out straight in the surface's byte order: blue, green, red, unused.
   job.info.out_color_space = IsCmyk(job.info) ? JCS_CMYK : JCS_EXT_BGRX;
-  job.info.scale_num = job.info.scale_denom = 1;
-  jpeg_calc_output_dimensions(&job.info);
+  int wantWidth = 0, wantHeight = 0;
+  FittedSize(static_cast<int>(job.info.image_width), static_cast<int>(job.info.image_height),
+             areaWidth, areaHeight, wantWidth, wantHeight);
+  job.info.scale_denom = 8;
+  for (unsigned n = 1; n <= 8; ++n) {
+    job.info.scale_num = n;
+    jpeg_calc_output_dimensions(&job.info);
+    if (static_cast<int>(job.info.output_width) >= wantWidth &&
+        static_cast<int>(job.info.output_height) >= wantHeight)
+      break;
+  }
   return true;
 }
 
@@ -157,7 +170,8 @@ struct TJobGuard {
 
 }  // namespace
 
-TSurface32 DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+TSurface32 DecodeJpegForArea(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
+                             int areaWidth, int areaHeight, int& fullWidth, int& fullHeight) {
   auto job = std::make_unique<TJpegJob>();
   std::memset(job.get(), 0, sizeof(TJpegJob));
   job->info.err = jpeg_std_error(&job->err);
@@ -168,12 +182,15 @@ TSurface32 DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string&
   TJobGuard guard{job.get()};  // jpeg_destroy on a zeroed struct does nothing
 
   if (bytes.empty()) Refuse(fileName, "the file is empty");
-  if (!ReadHeader(*job, bytes.data(), bytes.size())) RefuseFor(*job, fileName);
+  if (!ReadHeader(*job, bytes.data(), bytes.size(), areaWidth, areaHeight))
+    RefuseFor(*job, fileName);
 
+  // The picture's own size must be allowed, whatever size it is decoded at.
+  const std::int64_t imageWidth = job->info.image_width, imageHeight = job->info.image_height;
+  if (!PictureSizeAllowed(imageWidth, imageHeight) || imageWidth == 0 || imageHeight == 0)
+    Refuse(fileName, "the picture size " + std::to_string(imageWidth) + " x " +
+                         std::to_string(imageHeight) + " pixels is not allowed");
   const std::int64_t width = job->info.output_width, height = job->info.output_height;
-  if (!PictureSizeAllowed(width, height) || width == 0 || height == 0)
-    Refuse(fileName, "the picture size " + std::to_string(width) + " x " + std::to_string(height) +
-                         " pixels is not allowed");
   const std::uint64_t surfaceBytes = static_cast<std::uint64_t>(width * height) * 4;
   // Whatever the surface leaves of the budget bounds libjpeg's full-image buffers; beyond it
   // libjpeg asks for backing store, which this build refuses (reported as kNoMemory).
@@ -181,12 +198,20 @@ TSurface32 DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string&
 
   TSurface32 surface;
   try {
-    surface = TSurface32(static_cast<int>(width), static_cast<int>(height));
+    // Every pixel is written by the decoder: no need to clear the memory first.
+    surface = TSurface32::Uninitialized(static_cast<int>(width), static_cast<int>(height));
   } catch (const std::bad_alloc&) {
     Refuse(fileName, "not enough memory for a picture of this size");
   }
   if (!DecodeRows(*job, &surface)) RefuseFor(*job, fileName);
+  fullWidth = static_cast<int>(imageWidth);
+  fullHeight = static_cast<int>(imageHeight);
   return surface;
+}
+
+TSurface32 DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+  int width = 0, height = 0;
+  return DecodeJpegForArea(bytes, fileName, 0, 0, width, height);
 }
 
 }  // namespace hue

@@ -25,4 +25,13 @@ inline constexpr std::uint64_t kMaxJpegDecodeBytes = 320ull << 20;
 // has more than kMaxJpegScans scans or needs more than kMaxJpegDecodeBytes of memory.
 TSurface32 DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& fileName);
 
+// The same for a picture about to be fitted into areaWidth x areaHeight (FittedSize): decoded at
+// the smallest of libjpeg's reduced scales (n/8 of its size, n = 1 .. 8) at which it still covers
+// its fitted size, so a large photo costs a fraction of the work (a quarter of the size is about
+// a sixteenth of the pixels) and the reduction that follows reads as much less. fullWidth and
+// fullHeight receive the picture's own size. A picture that fits the area, or an empty area,
+// gives the full size. The same checks and limits apply, to the picture's own size.
+TSurface32 DecodeJpegForArea(const std::vector<std::uint8_t>& bytes, const std::string& fileName,
+                             int areaWidth, int areaHeight, int& fullWidth, int& fullHeight);
+
 }  // namespace hue

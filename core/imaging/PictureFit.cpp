@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "imaging/BoxReduce.h"
 
@@ -36,6 +37,13 @@ TSurface32 FitIntoArea(const TSurface32& picture, int areaWidth, int areaHeight)
   TSurface32 fitted(w, h);
   BoxReduce(picture, fitted);
   return fitted;
+}
+
+TSurface32 FitIntoArea(TSurface32&& picture, int areaWidth, int areaHeight) {
+  int w = 0, h = 0;
+  FittedSize(picture.Width(), picture.Height(), areaWidth, areaHeight, w, h);
+  if (w == picture.Width() && h == picture.Height()) return std::move(picture);
+  return FitIntoArea(static_cast<const TSurface32&>(picture), areaWidth, areaHeight);
 }
 
 }  // namespace hue

@@ -17,5 +17,7 @@ void FittedSize(int width, int height, int areaWidth, int areaHeight, int& fitWi
 // The picture reduced to FittedSize by box averaging (so fine detail darkens evenly instead of
 // breaking up); a picture that already fits is returned as it is.
 TSurface32 FitIntoArea(const TSurface32& picture, int areaWidth, int areaHeight);
+// The same for a picture no longer needed: one that fits is handed back without a copy.
+TSurface32 FitIntoArea(TSurface32&& picture, int areaWidth, int areaHeight);
 
 }  // namespace hue

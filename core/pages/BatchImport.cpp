@@ -1,6 +1,7 @@
 #include "pages/BatchImport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "imaging/ErrorReport.h"
 #include "imaging/GapCheck.h"
@@ -32,7 +33,7 @@ void MakePage(const fs::path& picture, const fs::path& target, const TBatchSetti
               const TPictureLoader& load) {
   TSurface32 art = load(picture);
   if (settings.Area.Width > 0 && settings.Area.Height > 0)
-    art = FitIntoArea(art, settings.Area.Width, settings.Area.Height);
+    art = FitIntoArea(std::move(art), settings.Area.Width, settings.Area.Height);
   ConvertToLineArt(art, settings.Threshold, settings.GrayMode, art);
   TSurface1 outline = OutlineOf(art);
   if (settings.CloseGapsUpTo > 0) CloseGaps(outline, FindGaps(outline, settings.CloseGapsUpTo));

@@ -12,6 +12,7 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "imaging/ImportPicture.h"
+#include "imaging/PictureFit.h"
 
 namespace hue {
 namespace {
@@ -130,6 +131,44 @@ TEST_F(ImportFiles, EveryKindLoadsByItsExtensionInAnyLetterCase) {
     EXPECT_EQ(SniffPictureKind(f.bytes).empty(), false);
   }
   EXPECT_EQ(LoadImportPicture(Write("b.gif", EncodeGif(gif))), art);
+}
+
+// Fitting into the page area while loading: the fitted size for every kind, the same pixels as
+// loading and then fitting (JPEG photos within what their reduced decode changes), and damaged
+// files refused naming the file.
+TEST_F(ImportFiles, FittedLoadMatchesLoadingThenFitting) {
+  const TSurface32 photo = testfiles::GradientSurface(403, 301);
+  const struct {
+    std::string name;
+    TBytes bytes;
+    int tolerance;  // largest channel difference to loading, then fitting
+  } files[] = {{"big.JPG", testfiles::EncodeJpeg(photo), 6},
+               {"small.jpeg", testfiles::EncodeJpeg(testfiles::GradientSurface(40, 30)), 0},
+               {"big.bmp", EncodeBmp(photo, 24), 0}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const fs::path path = Write(f.name, f.bytes);
+    const TSurface32 fitted = LoadImportPictureFitted(path, 90, 70);
+    const TSurface32 expected = FitIntoArea(LoadImportPicture(path), 90, 70);
+    ASSERT_EQ(fitted.Width(), expected.Width());
+    ASSERT_EQ(fitted.Height(), expected.Height());
+    int worst = 0;
+    for (int y = 0; y < fitted.Height(); ++y)
+      for (int x = 0; x < fitted.Width(); ++x)
+        for (int shift : {0, 8, 16, 24})
+          worst = std::max(worst, std::abs(int((fitted.Row(y)[x] >> shift) & 255) -
+                                           int((expected.Row(y)[x] >> shift) & 255)));
+    EXPECT_LE(worst, f.tolerance);
+  }
+  TBytes cut = testfiles::EncodeJpeg(photo);
+  cut.resize(cut.size() / 2);
+  const fs::path damaged = Write("cut.jpg", cut);
+  try {
+    LoadImportPictureFitted(damaged, 90, 70);
+    FAIL() << "a damaged photo was read";
+  } catch (const EHueError& e) {
+    EXPECT_NE(std::string(e.what()).find("cut.jpg"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ImportFiles, TransparentGifAreaBecomesWhite) {

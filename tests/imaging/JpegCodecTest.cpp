@@ -5,8 +5,10 @@
 
 #include "ResourceLimits.h"
 #include "TestPictureFiles.h"
+#include "imaging/BoxReduce.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/JpegCodec.h"
+#include "imaging/PictureFit.h"
 
 namespace hue {
 namespace {
@@ -82,6 +84,72 @@ TEST(JpegDecode, BlackAndWhiteArtKeepsItsPixels) {
   EXPECT_LT(decoded.Row(0)[0] & 0xFF, 64u);
   EXPECT_GT(decoded.Row(1)[3] & 0xFF, 192u);
 }
+
+// A photo-like scene: the gradient with a dark rectangle and a light one, whose edges must land
+// in the same place whatever scale the picture is decoded at.
+TSurface32 Scene(int width, int height) {
+  TSurface32 s = GradientSurface(width, height);
+  s.FillRect({width / 5, height / 4, width / 2, height * 3 / 4}, 0x202020);
+  s.FillRect({width * 3 / 5, height / 8, width * 7 / 8, height / 2}, 0xF0E0D0);
+  return s;
+}
+
+struct TAreaCase {
+  const char* name;
+  TJpegOptions options;
+  int areaWidth, areaHeight;
+  int width, height;  // the size decoded: the smallest n/8 covering the fitted size
+};
+
+class JpegForAreaTest : public ::testing::TestWithParam<TAreaCase> {};
+
+// A photo larger than the area is decoded at a reduced scale that still covers its fitted size,
+// and reduced to that size it looks like the full decode reduced the same way.
+TEST_P(JpegForAreaTest, DecodesNoLargerThanTheFittedSizeNeeds) {
+  const TAreaCase& c = GetParam();
+  constexpr int kWidth = 403, kHeight = 301;  // odd sizes: partial blocks at every scale
+  const TBytes bytes = EncodeJpeg(Scene(kWidth, kHeight), c.options);
+  int fullWidth = 0, fullHeight = 0;
+  const TSurface32 reduced =
+      DecodeJpegForArea(bytes, "photo.jpg", c.areaWidth, c.areaHeight, fullWidth, fullHeight);
+  EXPECT_EQ(fullWidth, kWidth);
+  EXPECT_EQ(fullHeight, kHeight);
+  ASSERT_EQ(reduced.Width(), c.width);
+  ASSERT_EQ(reduced.Height(), c.height);
+  EXPECT_TRUE(UnusedBytesClear(reduced));
+
+  const TSurface32 full = DecodeJpeg(bytes, "photo.jpg");
+  int width = 0, height = 0;
+  FittedSize(kWidth, kHeight, c.areaWidth, c.areaHeight, width, height);
+  if (width == kWidth && height == kHeight) {
+    EXPECT_EQ(reduced, full);
+    return;
+  }
+  TSurface32 fromReduced(width, height), fromFull(width, height);
+  BoxReduce(reduced, fromReduced);
+  BoxReduce(full, fromFull);
+  long total = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (int shift : {0, 8, 16})
+        total += std::abs(int((fromReduced.Row(y)[x] >> shift) & 255) -
+                          int((fromFull.Row(y)[x] >> shift) & 255));
+  EXPECT_LE(double(total) / (3.0 * width * height), 3.0);
+  EXPECT_LE(MaxChannelDiff(fromReduced, fromFull).value, 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, JpegForAreaTest,
+    ::testing::Values(TAreaCase{"QuarterScale", {TJpegKind::kColor}, 90, 70, 101, 76},
+                      TAreaCase{"SixEighths", {TJpegKind::kColor}, 300, 300, 303, 226},
+                      TAreaCase{"EighthScale", {TJpegKind::kColor}, 40, 40, 51, 38},
+                      TAreaCase{"Progressive", {TJpegKind::kColor, 95, true}, 90, 70, 101, 76},
+                      TAreaCase{"Gray", {TJpegKind::kGray}, 90, 70, 101, 76},
+                      TAreaCase{"CmykAdobe", {TJpegKind::kCmykAdobe}, 90, 70, 101, 76},
+                      TAreaCase{
+                          "AreaLargerThanThePicture", {TJpegKind::kColor}, 500, 500, 403, 301},
+                      TAreaCase{"NoArea", {TJpegKind::kColor}, 0, 0, 403, 301}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Hostile and damaged files, each refused with a text that names the file and says why.
 struct THostileJpeg {
