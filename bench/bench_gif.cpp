@@ -2,8 +2,9 @@
 //
 // Each case runs at two page sizes (1800 x 1800 and 700 x 500) and two depths (1-bit line art as
 // a page stores it; 8-bit web palette as a full-colour picture becomes). The giflib baselines get
-// the same indexes ready-made (encode) or slurp the same bytes (decode), so the ratio shows what
-// our wrapper adds: the record-by-record checks, the palette conversion and the copies.
+// the same indexes ready-made (encode) or slurp the same bytes (decode). Our decoder wraps giflib,
+// so its ratio shows what the wrapper adds (the record-by-record checks, the palette conversion
+// and the copies); our encoder is our own LZW writer, which writes the same bytes as giflib.
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 

@@ -1,11 +1,14 @@
 // One page turn of the coloring window on a 1800 x 1800 page that stays colored: leaving the page
-// writes its paint and outline files, the next page file is read and shown, and its own
-// stay-colored files are read back (outline first). The window is the real one, with the shipped
-// theme, on Qt's offscreen platform.
+// hands copies of its paint and outline layers to the background writer (which encodes and
+// writes them while the child looks at the next page), the next page file is read and shown, and
+// its own stay-colored files are read back (outline first). The window is the real one, with the
+// shipped theme, on Qt's offscreen platform. Between turns (not timed) the page is colored while
+// the writer works on the previous turn's files, as it does while a child colors.
 //
 // The baseline does the same file work with Qt's own image I/O (PNG, the format Qt writes best):
 // write the two layers, read the next page's picture, read the two layers back. The ratio says
-// what our page and GIF handling costs against Qt's codecs; the goal is a turn under 150 ms.
+// what our page and PNG handling costs against Qt's codecs; the goal is a turn under 100 ms and
+// at most 0.4 x the baseline.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

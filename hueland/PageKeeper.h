@@ -20,6 +20,7 @@
 #include "imaging/Painter.h"
 #include "pages/PageFile.h"
 #include "pages/StayColored.h"
+#include "pages/StayWriter.h"
 
 namespace hue {
 
@@ -78,6 +79,10 @@ class TPageKeeper {
   // cannot be written the coloring is kept in memory for the rest of the run and the child is
   // told once (NotKept); this never throws for a file error, so the page turn goes on.
   void SaveStayColored();
+  // The same for a page turn: returns once the layers are copied, and the files are written in
+  // the background. A failure is dealt with as above when it is next looked for: at the next
+  // page turn, before the page's files are read or deleted, and when the window closes.
+  void StartSaveStayColored();
   // After showing a page: with "StayColored" not 0, the coloring this run keeps in memory, or
   // else the outline file and then the paint file when they were made on this version of the
   // page (files of another version are set aside); without files of ours, the GIF files older
@@ -109,10 +114,16 @@ class TPageKeeper {
   bool DeleteStayFiles(int index) const;
   // The outline layer differs from the page's own lines.
   bool OutlineChangedReally() const;
-  // Writes the page's identity, paint and (when `outline`) outline files under the folder's
-  // lock. Throws EHueError.
-  void WriteStayFiles(const TStayFiles& files, bool outline);
-  void KeepInMemory(const std::string& entry, bool outline, const std::string& why);
+  // What leaving the page shown would write: nothing without a page, without coloring to keep
+  // or with "StayColored" 0.
+  std::optional<TStayJob> LeavingJob();
+  // The files of the page shown as they are now, with the outline when `outline`.
+  TStayJob StayJob(const std::string& entry, const TStayFiles& files, bool outline);
+  // Writes the job now; when it cannot be written, keeps it in memory.
+  void WriteNow(TStayJob job);
+  // Keeps in memory the coloring of every background write that failed.
+  void CollectFailedWrites();
+  void KeepInMemory(TStayJob job, const std::string& why);
   // Tells the child once per run that coloring cannot be kept for next time.
   void ReportNotKept(const std::string& why);
   void ReadOldStayFiles(const TStayFiles& files);
@@ -122,7 +133,7 @@ class TPageKeeper {
   // A page's coloring this run could not write (or a wash it could not delete).
   struct TKeptPage {
     TSurface32 Paint;
-    std::optional<TSurface32> Outline;
+    std::optional<TSurface1> Outline;
     bool Washed = false;
   };
 
@@ -136,6 +147,8 @@ class TPageKeeper {
   bool notKept_ = false;
   bool notKeptReported_ = false;
   bool tempsSwept_ = false;  // our stale temporary files were removed in this run
+  // Last: its destructor finishes the writes given while everything above still exists.
+  TStayWriter writer_;
 };
 
 }  // namespace hue

@@ -9,7 +9,6 @@
 #include "PageKeeper.h"
 #include "imaging/FileIO.h"
 #include "imaging/PngCodec.h"
-#include "imaging/PngWriter.h"
 #include "pages/FileLock.h"
 #include "pages/SaveNames.h"
 #include "pages/SettingsStore.h"
@@ -56,6 +55,25 @@ std::optional<TSurface32> ReadPng(const fs::path& file) {
   }
 }
 
+// Lays a stay-colored outline file into the painter, which starts over from it; false when it
+// cannot be read. The outline is a 1-bit file and is read as one; a PNG of any other kind as a
+// picture whose white is paper.
+bool LoadOutlineFile(TPainter& painter, const fs::path& file) {
+  if (!IsFile(file)) return false;
+  try {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, kMaxPictureFileBytes);
+    if (auto lines = DecodePngMono(bytes, file.string()))
+      painter.LoadBitmap(*lines, true);
+    else
+      painter.LoadBitmap(DecodePng(bytes, file.string()).Pixels, true);
+    return true;
+  } catch (const EHueError&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::optional<TPageIdentity> TPageKeeper::PageIdentity() {
@@ -83,60 +101,81 @@ bool TPageKeeper::OutlineChangedReally() const {
   return false;
 }
 
-void TPageKeeper::SaveStayColored() {
+std::optional<TStayJob> TPageKeeper::LeavingJob() {
   if (state_.PageIndex == -1 || !state_.Graphic || !state_.PaintChanged ||
       WBIni().StayColored() == 0)
-    return;
+    return std::nullopt;
   const std::string entry = (*state_.CatalogList)[state_.PageIndex];
-  const TStayFiles files = StayFileNames(state_.PageIndex);
   const bool outline = state_.OutlineChanged && OutlineChangedReally();
+  return StayJob(entry, StayFileNames(state_.PageIndex), outline);
+}
+
+TStayJob TPageKeeper::StayJob(const std::string& entry, const TStayFiles& files, bool outline) {
+  TStayJob job{entry, files, painter_.PaintLayer(), std::nullopt, {}, !tempsSwept_};
+  if (outline) job.Outline = painter_.OutlineLayer();
+  if (const auto identity = PageIdentity()) job.Identity = identity->ToText();
+  tempsSwept_ = true;
+  return job;
+}
+
+void TPageKeeper::SaveStayColored() {
+  CollectFailedWrites();
   try {
-    if (files.IsEmpty()) throw EHueError("There is no folder for the stay-colored pictures");
-    WriteStayFiles(files, outline);
-    kept_.erase(entry);
-  } catch (const EHueError& e) {
-    KeepInMemory(entry, outline, e.what());
+    if (auto job = LeavingJob()) {
+      // A write of the same page still under way must not land after this one.
+      writer_.Wait(job->Entry);
+      CollectFailedWrites();
+      WriteNow(std::move(*job));
+    }
   } catch (const std::bad_alloc&) {
-    KeepInMemory(entry, outline, "not enough memory");
+    ReportNotKept("not enough memory");
   }
 }
 
-void TPageKeeper::WriteStayFiles(const TStayFiles& files, bool outline) {
-  const std::vector<std::uint8_t> paint = EncodePng(painter_.PaintLayer());
-  const std::vector<std::uint8_t> lines =
-      outline ? EncodePng(painter_.OutlineLayer()) : std::vector<std::uint8_t>();
-  std::error_code ec;
-  fs::create_directories(files.Paint.parent_path(), ec);
-  if (ec)
-    throw EHueError("Cannot create the folder \"" + files.Paint.parent_path().string() +
-                    "\": " + ec.message());
-  TFileLock lock(files.Paint.parent_path());
-  if (!tempsSwept_) {
-    RemoveStaleTempFiles(files.Paint.parent_path(), kStaleTempSeconds);
-    tempsSwept_ = true;
+void TPageKeeper::StartSaveStayColored() {
+  CollectFailedWrites();
+  try {
+    auto job = LeavingJob();
+    if (!job) return;
+    if (job->Files.IsEmpty()) {
+      WriteNow(std::move(*job));  // no folder: kept in memory at once
+      return;
+    }
+    // The coloring in memory (if an earlier write failed) is older than this job's.
+    kept_.erase(job->Entry);
+    try {
+      writer_.Submit(std::move(*job));
+    } catch (const std::system_error&) {
+      // No thread to write with: written now instead (the job is still whole).
+      WriteNow(std::move(*job));
+    }
+  } catch (const std::bad_alloc&) {
+    ReportNotKept("not enough memory");
   }
-  if (const auto identity = PageIdentity())
-    WriteFileAtomic(files.Identity, identity->ToText() + "\r\n");
-  WriteFileAtomic(files.Paint, paint);
-  if (outline)
-    WriteFileAtomic(files.Outline, lines);
-  else
-    RemoveFile(files.Outline);
 }
 
-void TPageKeeper::KeepInMemory(const std::string& entry, bool outline, const std::string& why) {
-  TKeptPage& kept = kept_[entry];
-  kept.Paint = painter_.GetPaintBitmap();
-  kept.Outline.reset();
+void TPageKeeper::WriteNow(TStayJob job) {
+  try {
+    if (job.Files.IsEmpty()) throw EHueError("There is no folder for the stay-colored pictures");
+    WriteStayJob(job);
+    kept_.erase(job.Entry);
+  } catch (const EHueError& e) {
+    KeepInMemory(std::move(job), e.what());
+  } catch (const std::bad_alloc&) {
+    KeepInMemory(std::move(job), "not enough memory");
+  }
+}
+
+void TPageKeeper::CollectFailedWrites() {
+  for (TStayWriter::TFailure& failure : writer_.TakeFailures())
+    KeepInMemory(std::move(failure.Job), failure.Why);
+}
+
+void TPageKeeper::KeepInMemory(TStayJob job, const std::string& why) {
+  TKeptPage& kept = kept_[job.Entry];
+  kept.Paint = std::move(job.Paint);
+  kept.Outline = std::move(job.Outline);
   kept.Washed = false;
-  if (outline) {
-    // The outline as a picture: black lines on white paper.
-    const TSurface1& lines = painter_.OutlineLayer();
-    kept.Outline.emplace(lines.Width(), lines.Height());
-    for (int y = 0; y < lines.Height(); ++y)
-      for (int x = 0; x < lines.Width(); ++x)
-        kept.Outline->SetPixel(x, y, lines.IsWhite(x, y) ? 0xFFFFFF : 0);
-  }
   ReportNotKept(why);
 }
 
@@ -150,6 +189,9 @@ void TPageKeeper::ReportNotKept(const std::string& why) {
 void TPageKeeper::RestoreStayColored() {
   if (WBIni().StayColored() == 0 || state_.PageIndex < 0 || !state_.Graphic) return;
   const std::string entry = (*state_.CatalogList)[state_.PageIndex];
+  // Coming back to a page whose files are still being written: they are read once whole.
+  writer_.Wait(entry);
+  CollectFailedWrites();
   // The identity of the page as it was just read; coloring saved later belongs to it.
   identityOf_.clear();
   PageIdentity();
@@ -181,7 +223,7 @@ void TPageKeeper::RestoreStayColored() {
       return;
     }
     // The outline first: loading it starts the painter over from that outline.
-    if (auto lines = ReadPng(files.Outline)) painter_.LoadBitmap(*lines, true);
+    LoadOutlineFile(painter_, files.Outline);
     if (auto paint = ReadPng(files.Paint)) painter_.LoadBitmap(*paint, false);
     return;
   }
@@ -203,17 +245,17 @@ void TPageKeeper::ReadOldStayFiles(const TStayFiles& files) {
     if (IsFile(paint)) painter_.LoadFromFile(paint, false);
   } catch (const EHueError&) {
   }
-  try {
-    WriteStayFiles(files, lines && OutlineChangedReally());
-  } catch (const EHueError& e) {
-    KeepInMemory((*state_.CatalogList)[state_.PageIndex], lines, e.what());
-  }
+  WriteNow(
+      StayJob((*state_.CatalogList)[state_.PageIndex], files, lines && OutlineChangedReally()));
 }
 
 void TPageKeeper::ClearStayColored() {
   if (state_.PageIndex >= 0 && state_.CatalogList &&
       state_.PageIndex < static_cast<int>(state_.CatalogList->size())) {
     const std::string entry = (*state_.CatalogList)[state_.PageIndex];
+    // A write still under way would bring back what the wash removes.
+    writer_.Wait(entry);
+    CollectFailedWrites();
     if (!DeleteStayFiles(state_.PageIndex)) {
       // The files stay on disk: this run remembers the page is clean.
       kept_[entry] = TKeptPage{{}, std::nullopt, true};

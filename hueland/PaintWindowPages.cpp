@@ -66,7 +66,7 @@ int TfrmPaint::CurrentPictureIndex() const {
 
 void TfrmPaint::GoToPage(int index) {
   if (catalog_.empty()) return;
-  keeper_->SaveStayColored();
+  keeper_->StartSaveStayColored();
   // The direction of the turn: a page that cannot be read is passed over that way.
   const int step = index < state_.PageIndex ? -1 : 1;
   if (ready_) Play(TSoundEffect::PageTurn);
@@ -149,7 +149,12 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
   std::string reason;
   try {
     reason = graphic_.TryLoadFromFile(fileName);
-    if (reason.empty()) Painter().AssignPicture(graphic_.Picture(), true);
+    if (reason.empty()) {
+      // The steps of the page left behind go first: loading the new page and its kept coloring
+      // is no step a child could undo, and with no step open the history copies nothing.
+      Painter().ClearHistory();
+      Painter().AssignPicture(graphic_.Picture(), true);
+    }
   } catch (const EHueError& e) {
     reason = e.what();
   } catch (const std::bad_alloc&) {
@@ -173,7 +178,6 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
   sbPainter_->horizontalScrollBar()->setValue(0);
   sbPainter_->verticalScrollBar()->setValue(0);
   if (WBIni().StayColored() != 0) keeper_->RestoreStayColored();
-  Painter().ClearHistory();
   state_.PaintChanged = false;
   state_.OutlineChanged = false;
   return {};

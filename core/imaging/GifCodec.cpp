@@ -213,58 +213,6 @@ void TGifDecoder::ReadFrameRows(TRowAt&& rowAt, TDone&& done) {
   }
 }
 
-// ---- writing ----
-
-int WriteToVector(GifFileType* gif, const GifByteType* buf, int n) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-  out->insert(out->end(), buf, buf + n);
-  return n;
-}
-
-struct TGifWriterCloser {
-  void operator()(GifFileType* gif) const {
-    int err = 0;
-    EGifCloseFile(gif, &err);
-  }
-};
-
-struct TMapDeleter {
-  void operator()(ColorMapObject* m) const { GifFreeMapObject(m); }
-};
-
-[[noreturn]] void FailWrite(const std::string& why) {
-  throw EHueError("Cannot write the GIF picture: " + why);
-}
-
-// An upper bound of the indices, eight at a time: their OR is at least each of them, so when it
-// lies inside the palette every pixel does, and only otherwise must they be looked at one by one.
-std::uint8_t IndexBound(const std::vector<std::uint8_t>& indices) {
-  std::uint64_t any = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= indices.size(); i += 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, indices.data() + i, 8);
-    any |= eight;
-  }
-  std::uint8_t bound = 0;
-  for (int k = 0; k < 8; ++k)
-    bound |= static_cast<std::uint8_t>(any >> (8 * k));
-  for (; i < indices.size(); ++i)
-    bound |= indices[i];
-  return bound;
-}
-
-void CheckPicture(const TGifPicture& g) {
-  if (g.IsEmpty()) FailWrite("the picture is empty");
-  if (!PictureSizeAllowed(g.Width, g.Height)) FailWrite("the picture is too large");
-  if (g.Indices.size() != static_cast<size_t>(g.Width) * g.Height)
-    FailWrite("the pixels do not match the size");
-  if (g.Palette.empty() || g.Palette.size() > 256) FailWrite("bad palette");
-  if (IndexBound(g.Indices) >= g.Palette.size() &&
-      *std::max_element(g.Indices.begin(), g.Indices.end()) >= g.Palette.size())
-    FailWrite("a pixel lies outside the palette");
-}
-
 }  // namespace
 
 TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
@@ -288,52 +236,6 @@ TSurface32 DecodeGifToSurface32(const std::vector<std::uint8_t>& bytes, const st
 
 TGifPicture ReadGifFile(const std::filesystem::path& path) {
   return DecodeGif(ReadFileBytes(path, kMaxPictureFileBytes), path.string());
-}
-
-std::vector<std::uint8_t> EncodeGif(const TGifPicture& g) {
-  CheckPicture(g);
-  const int bits = GifBitsForColors(static_cast<int>(g.Palette.size()));
-  std::vector<GifColorType> colors(size_t{1} << bits, GifColorType{0, 0, 0});
-  for (size_t i = 0; i < g.Palette.size(); ++i)
-    colors[i] = GifColorType{static_cast<GifByteType>(g.Palette[i] & 0xFF),
-                             static_cast<GifByteType>((g.Palette[i] >> 8) & 0xFF),
-                             static_cast<GifByteType>((g.Palette[i] >> 16) & 0xFF)};
-  std::unique_ptr<ColorMapObject, TMapDeleter> map(
-      GifMakeMapObject(static_cast<int>(colors.size()), colors.data()));
-  if (!map) FailWrite("out of memory");
-
-  std::vector<std::uint8_t> out;
-  out.reserve(g.Indices.size() / 8 + 1024);
-  int err = 0;
-  std::unique_ptr<GifFileType, TGifWriterCloser> gif(EGifOpen(&out, WriteToVector, &err));
-  if (!gif) FailWrite(GifErrorText(err));
-  auto check = [&](int rc) {
-    if (rc != GIF_OK) FailWrite(GifErrorText(gif->Error));
-  };
-  const bool transparent =
-      g.TransparentIndex >= 0 && g.TransparentIndex < static_cast<int>(g.Palette.size());
-  EGifSetGifVersion(gif.get(), transparent);
-  check(EGifPutScreenDesc(gif.get(), g.Width, g.Height, bits, 0, map.get()));
-  if (transparent) {
-    GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, g.TransparentIndex};
-    GifByteType ext[4];
-    const size_t len = EGifGCBToExtension(&gcb, ext);
-    check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext));
-  }
-  check(EGifPutImageDesc(gif.get(), 0, 0, g.Width, g.Height, false, nullptr));
-  // EGifPutLine masks the bytes it is given in place, so each row goes through a copy.
-  std::vector<GifPixelType> row(g.Width);
-  for (int y = 0; y < g.Height; ++y) {
-    std::copy_n(g.Indices.data() + static_cast<size_t>(y) * g.Width, g.Width, row.data());
-    check(EGifPutLine(gif.get(), row.data(), g.Width));
-  }
-  GifFileType* raw = gif.release();
-  if (EGifCloseFile(raw, &err) != GIF_OK) FailWrite(GifErrorText(err));
-  return out;
-}
-
-void WriteGifFile(const std::filesystem::path& path, const TGifPicture& g) {
-  WriteFileAtomic(path, EncodeGif(g));
 }
 
 }  // namespace hue

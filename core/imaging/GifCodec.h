@@ -1,5 +1,6 @@
-// GIF files through giflib: the first frame of a GIF87a or GIF89a file, and single-frame files
-// written with LZW compression.
+// GIF files: the first frame of a GIF87a or GIF89a file read through giflib, and single-frame
+// files written with LZW compression by our own writer (GifWriter.cpp), byte for byte as giflib
+// would write them.
 //
 // The reader is hardened for files from anywhere: it walks the file record by record and stops
 // after the first frame (later frames are never looked at), checks every size from the headers

@@ -1,5 +1,7 @@
 #include "imaging/PixelRows.h"
 
+#include <array>
+
 #include "imaging/ErrorReport.h"
 
 namespace hue {
@@ -68,14 +70,51 @@ TPixelRows GetPixels(const TSurface1& surface, TPixelFormat format) {
   if (format != TPixelFormat::pf1bit)
     throw EHueError("Unsupported pixel format in GetPixels of a 1-bit surface");
   TPixelRows rows = AllocPixels(surface.Width(), surface.Height(), format);
-  for (int y = 0; y < surface.Height(); ++y) {
-    std::uint8_t* out = rows.Row(y);
-    for (int i = 0; i < rows.RowSize; ++i)
-      out[i] = 0;
-    for (int x = 0; x < surface.Width(); ++x)
-      if (surface.IsWhite(x, y)) out[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
-  }
+  for (int y = 0; y < surface.Height(); ++y)
+    PackMonoRow(surface, y, rows.Row(y));
   return rows;
+}
+
+namespace {
+
+// A 1-bit row byte holds its first pixel in the highest bit; a surface word in its lowest.
+constexpr std::array<std::uint8_t, 256> kReversedBits = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int i = 0; i < 8; ++i)
+      if (b & (1 << i)) table[b] |= static_cast<std::uint8_t>(0x80 >> i);
+  return table;
+}();
+
+constexpr int kBytesPerWord = TSurface1::kBitsPerWord / 8;
+
+}  // namespace
+
+void PackMonoRow(const TSurface1& surface, int y, std::uint8_t* out) {
+  const TSurface1::Word* words = surface.Row(y);
+  const int bytes = (surface.Width() + 7) / 8;
+  // Byte i holds pixels 8i..8i+7: bits 8(i mod 8).. of word i div 8.
+  for (int i = 0; i < bytes; ++i)
+    out[i] = kReversedBits[static_cast<std::uint8_t>(words[i / kBytesPerWord] >>
+                                                     (8 * (i % kBytesPerWord)))];
+  if (const int spare = surface.Width() % 8; spare != 0)
+    out[bytes - 1] &= static_cast<std::uint8_t>(0xFF00 >> spare);
+}
+
+void UnpackMonoRow(const std::uint8_t* in, TSurface1& surface, int y) {
+  TSurface1::Word* words = surface.Row(y);
+  const int width = surface.Width();
+  const int bytes = (width + 7) / 8;
+  for (int w = 0; w < surface.WordsPerRow(); ++w) {
+    TSurface1::Word word = ~TSurface1::Word{0};
+    for (int i = 0; i < kBytesPerWord && w * kBytesPerWord + i < bytes; ++i) {
+      word &= ~(TSurface1::Word{0xFF} << (8 * i));
+      word |= TSurface1::Word{kReversedBits[in[w * kBytesPerWord + i]]} << (8 * i);
+    }
+    words[w] = word;
+  }
+  if (const int spare = width % TSurface1::kBitsPerWord; spare != 0)
+    words[(width - 1) / TSurface1::kBitsPerWord] |= ~TSurface1::Word{0} << spare;
 }
 
 void SetPixels(TSurface32& surface, int width, int height, std::size_t totalSize,

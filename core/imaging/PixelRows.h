@@ -48,6 +48,13 @@ void FreePixels(TPixelRows& rows);
 TPixelRows GetPixels(const TSurface32& surface, TPixelFormat format = TPixelFormat::pf24bit);
 TPixelRows GetPixels(const TSurface1& surface, TPixelFormat format = TPixelFormat::pf1bit);
 
+// One 1-bit row of the surface as (width + 7) div 8 bytes, leftmost pixel in the high bit; the
+// bits past the width are 0.
+void PackMonoRow(const TSurface1& surface, int y, std::uint8_t* out);
+// The reverse: (width + 7) div 8 bytes into row y of the surface; the bits past the width stay
+// white, as the surface keeps them.
+void UnpackMonoRow(const std::uint8_t* in, TSurface1& surface, int y);
+
 // Writes top-down 24-bit rows into a full-colour surface of width x height pixels. Throws
 // EHueError when the size differs from the surface's or totalSize is smaller than the rows need
 // (the write is refused, the surface unchanged).

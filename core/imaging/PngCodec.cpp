@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include "imaging/ErrorReport.h"
+#include "imaging/PixelRows.h"
 
 // libpng reports errors through our error function, which longjmps back to the phase that made
 // the call. No C++ object with a destructor lives in a frame that a longjmp crosses: the phases
@@ -76,13 +77,14 @@ void ChooseOutput(TPngJob& job) {
     png_error(png, "unexpected row layout");
 }
 
-// Phase 1: checks the signature, reads the header chunks and chooses the output format.
-bool ReadHeader(TPngJob& job) {
+// Phase 1: checks the signature, reads the header chunks and, unless the rows are to be read as
+// stored, chooses the output format.
+bool ReadHeader(TPngJob& job, bool asStored = false) {
   if (setjmp(png_jmpbuf(job.png)) != 0) return false;
   LimitResources(job.png);
   png_set_read_fn(job.png, &job, OnRead);
   png_read_info(job.png, job.info);
-  ChooseOutput(job);
+  if (!asStored) ChooseOutput(job);
   return true;
 }
 
@@ -134,25 +136,68 @@ void SplitAlpha(TPngPicture& picture) {
   }
 }
 
-}  // namespace
-
-TPngPicture DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+std::unique_ptr<TPngJob> StartJob(const std::vector<std::uint8_t>& bytes,
+                                  const std::string& fileName) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) Refuse(fileName, "not a PNG file");
   auto job = std::make_unique<TPngJob>();
   std::memset(job.get(), 0, sizeof(TPngJob));
   job->data = bytes.data();
   job->size = bytes.size();
-  TJobGuard guard{job.get()};
   job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job.get(), OnError, OnWarning);
   if (job->png) job->info = png_create_info_struct(job->png);
-  if (!job->png || !job->info) throw std::bad_alloc();
+  if (!job->png || !job->info) {
+    TJobGuard guard{job.get()};
+    throw std::bad_alloc();
+  }
+  return job;
+}
 
-  if (!ReadHeader(*job)) RefuseFor(*job, fileName);
-  const std::int64_t width = png_get_image_width(job->png, job->info);
-  const std::int64_t height = png_get_image_height(job->png, job->info);
+std::pair<std::int64_t, std::int64_t> CheckedSize(const TPngJob& job, const std::string& fileName) {
+  const std::int64_t width = png_get_image_width(job.png, job.info);
+  const std::int64_t height = png_get_image_height(job.png, job.info);
   if (!PictureSizeAllowed(width, height) || width == 0 || height == 0)
     Refuse(fileName, "the picture size " + std::to_string(width) + " x " + std::to_string(height) +
                          " pixels is not allowed");
+  return {width, height};
+}
+
+}  // namespace
+
+std::optional<TSurface1> DecodePngMono(const std::vector<std::uint8_t>& bytes,
+                                       const std::string& fileName) {
+  auto job = StartJob(bytes, fileName);
+  TJobGuard guard{job.get()};
+  if (!ReadHeader(*job, true)) RefuseFor(*job, fileName);
+  if (png_get_bit_depth(job->png, job->info) != 1 ||
+      png_get_color_type(job->png, job->info) != PNG_COLOR_TYPE_GRAY ||
+      png_get_interlace_type(job->png, job->info) != PNG_INTERLACE_NONE ||
+      png_get_valid(job->png, job->info, PNG_INFO_tRNS) != 0)
+    return std::nullopt;
+  const auto [width, height] = CheckedSize(*job, fileName);
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) + 7) / 8;
+  std::vector<std::uint8_t> packed;
+  std::vector<png_bytep> rows;
+  TSurface1 surface;
+  try {
+    packed.resize(rowBytes * static_cast<std::size_t>(height));
+    rows.resize(static_cast<std::size_t>(height));
+    surface = TSurface1(static_cast<int>(width), static_cast<int>(height));
+  } catch (const std::bad_alloc&) {
+    Refuse(fileName, "not enough memory for a picture of this size");
+  }
+  for (std::int64_t y = 0; y < height; ++y)
+    rows[y] = packed.data() + y * rowBytes;
+  if (!ReadRows(*job, rows.data())) RefuseFor(*job, fileName);
+  for (int y = 0; y < height; ++y)
+    UnpackMonoRow(rows[y], surface, y);
+  return surface;
+}
+
+TPngPicture DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+  auto job = StartJob(bytes, fileName);
+  TJobGuard guard{job.get()};
+  if (!ReadHeader(*job)) RefuseFor(*job, fileName);
+  const auto [width, height] = CheckedSize(*job, fileName);
 
   TPngPicture picture;
   std::vector<png_bytep> rows;

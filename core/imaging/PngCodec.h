@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,12 @@ struct TPngPicture {
 // the file when the data is not a PNG picture, is damaged or truncated, or is larger than
 // PictureSizeAllowed.
 TPngPicture DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& fileName);
+
+// Decodes a PNG that stores a 1-bit gray picture without transparency, not interlaced (as
+// EncodePng writes an outline), straight into a 1-bit surface: white where the file has 1.
+// Nothing for a PNG of any other kind, which DecodePng reads. Throws like DecodePng when the data
+// is not a PNG picture, is damaged or truncated, or is too large.
+std::optional<TSurface1> DecodePngMono(const std::vector<std::uint8_t>& bytes,
+                                       const std::string& fileName);
 
 }  // namespace hue

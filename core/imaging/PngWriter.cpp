@@ -8,8 +8,10 @@
 #include <unordered_map>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "imaging/ErrorReport.h"
+#include "imaging/PixelRows.h"
 
 // libpng reports errors through our error function, which longjmps back to WriteRows. Only plain
 // data lives in the frames a longjmp crosses; the rows and the output belong to the caller.
@@ -56,6 +58,7 @@ bool WriteRows(png_structp png, png_infop info, const TPngImage& image, png_byte
   // and one cheap row filter halve the turn against the default, for files about half as large
   // again (a colored page is still a few hundred kilobytes).
   png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   png_write_image(png, rows);
@@ -83,22 +86,32 @@ std::vector<std::uint8_t> Encode(TPngImage& image) {
   return bytes;
 }
 
-// The colours of the picture as palette indexes when there are at most 256 of them.
+// The colours of the picture as palette indexes when there are at most 256 of them. A colored
+// page is mostly runs of one colour, so the table is asked only where the colour changes.
 bool IndexColors(const TSurface32& s, TPngImage& image) {
   std::unordered_map<std::uint32_t, std::uint8_t> index;
   image.rows.assign(s.Height(), std::vector<std::uint8_t>(s.Width()));
+  std::uint32_t last = 0;
+  std::uint8_t lastIndex = 0;
+  bool any = false;
   for (int y = 0; y < s.Height(); ++y) {
     const std::uint32_t* row = s.Row(y);
+    std::uint8_t* out = image.rows[y].data();
     for (int x = 0; x < s.Width(); ++x) {
       const std::uint32_t c = row[x] & 0xFFFFFFu;
-      auto it = index.find(c);
-      if (it == index.end()) {
-        if (index.size() == 256) return false;
-        it = index.emplace(c, static_cast<std::uint8_t>(index.size())).first;
-        image.palette.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8),
-                                 static_cast<png_byte>(c)});
+      if (c != last || !any) {
+        auto it = index.find(c);
+        if (it == index.end()) {
+          if (index.size() == 256) return false;
+          it = index.emplace(c, static_cast<std::uint8_t>(index.size())).first;
+          image.palette.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8),
+                                   static_cast<png_byte>(c)});
+        }
+        last = c;
+        lastIndex = it->second;
+        any = true;
       }
-      image.rows[y][x] = it->second;
+      out[x] = lastIndex;
     }
   }
   return true;
@@ -137,8 +150,7 @@ std::vector<std::uint8_t> EncodePng(const TSurface1& s) {
   image.bitDepth = 1;
   image.rows.assign(s.Height(), std::vector<std::uint8_t>((s.Width() + 7) / 8));
   for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x)
-      if (s.IsWhite(x, y)) image.rows[y][x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    PackMonoRow(s, y, image.rows[y].data());
   return Encode(image);
 }
 

@@ -56,6 +56,38 @@ TEST(PngWriter, OutlineRoundTripsAsBlackAndWhite) {
       EXPECT_EQ(back.Pixels.Pixel(x, y), lines.IsWhite(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
 }
 
+// Widths around the byte and word edges of both layouts: the PNG's (8 pixels a byte, first pixel
+// in the high bit) and the surface's (64 a word, first pixel in the low bit).
+class PngOutlineTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(PngOutlineTest, ComesBackBitForBitThroughBothReaders) {
+  const int width = GetParam(), height = 3;
+  TSurface1 lines(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      lines.SetWhite(x, y, (x * 7 + y * 3) % 5 > 1);
+  const std::vector<std::uint8_t> file = EncodePng(lines);
+  const std::optional<TSurface1> mono = DecodePngMono(file, "lines.png");
+  ASSERT_TRUE(mono);
+  // The whole rows compare, so the bits past the width must be white as in any surface.
+  EXPECT_TRUE(*mono == lines);
+  const TPngPicture colour = DecodePng(file, "lines.png");
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      ASSERT_EQ(colour.Pixels.Pixel(x, y), lines.IsWhite(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PngOutlineTest, ::testing::Values(1, 7, 8, 9, 63, 64, 65, 130));
+
+TEST(PngWriter, OnlyOneBitGrayFilesAreReadAsOutlines) {
+  EXPECT_FALSE(DecodePngMono(EncodePng(Ramp(9, 4, 2)), "two colours.png"));
+  EXPECT_FALSE(DecodePngMono(EncodePng(Ramp(9, 4, 900)), "photo.png"));
+  EXPECT_THROW(DecodePngMono({'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'}, "x.png"), EHueError);
+  std::vector<std::uint8_t> cut = EncodePng(TSurface1(300, 200));
+  cut.resize(cut.size() / 2);
+  EXPECT_THROW(DecodePngMono(cut, "cut.png"), EHueError);
+}
+
 TEST(PngWriter, RefusesAnEmptyPicture) {
   EXPECT_THROW(EncodePng(TSurface32()), EHueError);
 }

@@ -145,6 +145,8 @@ class TstKeeper : public QObject {
   void replacedPageSetsColoringAside();
   void oldGifFilesAreReadOnce();
   void fullStateFolderKeepsColoringInMemory();
+  void pageTurnWritesBehind_data();
+  void pageTurnWritesBehind();
   void unwritableSaveFolderSaysSoKindly();
   void printToPdf_data();
   void printToPdf();
@@ -673,6 +675,40 @@ void TstKeeper::fullStateFolderKeepsColoringInMemory() {
   ShowPageAgain(*keeper);
   QCOMPARE(AsGrid(painter_.PaintLayer()), kPage);
   QCOMPARE(boxes_.size(), 1);
+}
+
+void TstKeeper::pageTurnWritesBehind_data() {
+  QTest::addColumn<bool>("blocked");  // the state folder cannot be made
+  QTest::addColumn<bool>("wash");     // the page is washed right after the turn
+  QTest::addColumn<TGrid>("shown");   // the page when it is shown again
+  QTest::addColumn<bool>("file");     // its paint file is there
+  QTest::newRow("turn and back") << false << false << kLeftRed << true;
+  QTest::newRow("washed at once") << false << true << kPage << false;
+  QTest::newRow("folder blocked") << true << false << kLeftRed << false;
+}
+
+void TstKeeper::pageTurnWritesBehind() {
+  // Whatever the background write is doing when the page is shown again or washed, the child
+  // sees the newest coloring, and a write that fails keeps the coloring in memory.
+  QFETCH(bool, blocked);
+  QFETCH(bool, wash);
+  QFETCH(TGrid, shown);
+  QFETCH(bool, file);
+  if (blocked) WriteFileAtomic(state_dir_ / "hueland", std::string("a file, not a folder"));
+  WBIni().SetStayColored(2);
+  auto keeper = NewKeeper();
+  FillLeft();
+  keeper->StartSaveStayColored();
+  if (wash) {
+    state_.PaintChanged = true;
+    keeper->ClearStayColored();
+  }
+  ShowPageAgain(*keeper);
+  QCOMPARE(AsGrid(painter_.PaintLayer()), shown);
+  QCOMPARE(fs::exists(Stay("dog.wbx.paint.png")), file);
+  QCOMPARE(keeper->NotKept(), blocked);
+  QCOMPARE(boxes_.size(), blocked ? 1 : 0);
+  if (blocked) fs::remove(state_dir_ / "hueland");
 }
 
 void TstKeeper::unwritableSaveFolderSaysSoKindly() {
