@@ -1,15 +1,19 @@
 // The stay-colored files of one page turn on a large page: leaving the page writes the paint
-// file and the outline file, coming back reads the outline and then the paint file. Ours are GIF
-// files (what the coloring window keeps); the baseline writes and reads the same layers as
-// uncompressed BMP files, the floor of any file round trip, so the ratio is what the GIF
-// compression costs.
+// file and the outline file, coming back reads the outline and then the paint file. Ours are the
+// PNG files the coloring window keeps (written whole, as the background writer does, with the
+// page's identity, under the folder's lock); the baseline writes and reads the same layers as
+// uncompressed BMP files, the floor of any file round trip, so the ratio is what the compression
+// costs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "imaging/FileIO.h"
 #include "imaging/Painter.h"
+#include "imaging/PngCodec.h"
+#include "pages/StayWriter.h"
 
 namespace hue {
 namespace {
@@ -39,10 +43,33 @@ void ColoredPage(TPainter& painter) {
   painter.ReapplyOutline();
 }
 
-void Turn(benchmark::State& state, const char* ext) {
-  const fs::path dir = fs::temp_directory_path() / ("hue-bench-stay-" + std::to_string(::getpid()));
-  const fs::path paint = dir / (std::string("dog") + ext);
-  const fs::path outline = dir / (std::string("dog.Mask") + ext);
+fs::path BenchFolder() {
+  return fs::temp_directory_path() / ("hue-bench-stay-" + std::to_string(::getpid()));
+}
+
+void BM_StayColoredTurn_Ours(benchmark::State& state) {
+  const fs::path dir = BenchFolder();
+  TPainter painter;
+  ColoredPage(painter);
+  const TStayFiles files = StayColoredFiles(dir, "dog.wbx");
+  const TStayJob job{"dog.wbx", files, painter.PaintLayer(), painter.OutlineLayer(),
+                     "1234 00000000000000ab"};
+  for (auto _ : state) {
+    WriteStayJob(job);
+    if (auto lines = DecodePngMono(ReadFileBytes(files.Outline, kMaxPictureFileBytes), "outline"))
+      painter.LoadBitmap(*lines, true);
+    painter.LoadBitmap(DecodePng(ReadFileBytes(files.Paint, kMaxPictureFileBytes), "paint").Pixels,
+                       false);
+  }
+  state.SetLabel(std::to_string(fs::file_size(files.Paint) + fs::file_size(files.Outline)) +
+                 " bytes");
+  fs::remove_all(dir);
+}
+
+void BM_StayColoredTurn_Bmp(benchmark::State& state) {
+  const fs::path dir = BenchFolder();
+  fs::create_directories(dir);
+  const fs::path paint = dir / "dog.bmp", outline = dir / "dog.Mask.bmp";
   TPainter painter;
   ColoredPage(painter);
   for (auto _ : state) {
@@ -53,13 +80,6 @@ void Turn(benchmark::State& state, const char* ext) {
   }
   state.SetLabel(std::to_string(fs::file_size(paint) + fs::file_size(outline)) + " bytes");
   fs::remove_all(dir);
-}
-
-void BM_StayColoredTurn_Ours(benchmark::State& state) {
-  Turn(state, ".gif");
-}
-void BM_StayColoredTurn_Bmp(benchmark::State& state) {
-  Turn(state, ".bmp");
 }
 
 BENCHMARK(BM_StayColoredTurn_Ours)->Unit(benchmark::kMillisecond);

@@ -25,46 +25,56 @@ std::string TrimmedText(const std::string& s) {
   return std::string(Trim(s));
 }
 
+// Which setting each value of the dialog shows. "ShowSplash" lives in the theme configuration
+// and is dealt with on its own.
+template <class T>
+struct TField {
+  T TOptionValues::*Value;
+  const TSetting<T>* Setting;
+};
+constexpr TField<bool> kFlags[] = {{&TOptionValues::MixToBrush, &kMixToBrush},
+                                   {&TOptionValues::ShowPrintDlg, &kShowPrintDlg},
+                                   {&TOptionValues::ShowSaveDlg, &kShowSaveDlg},
+                                   {&TOptionValues::HideTaskbar, &kHideTaskbar},
+                                   {&TOptionValues::UseImgCursors, &kUseImgCursors},
+                                   {&TOptionValues::PasswordPrint, &kPasswordPrint},
+                                   {&TOptionValues::PasswordSave, &kPasswordSave}};
+constexpr TField<int> kCounts[] = {{&TOptionValues::MaxHistory, &kMaxHistory},
+                                   {&TOptionValues::StayColored, &kStayColored},
+                                   {&TOptionValues::SaveMode, &kSaveMode}};
+struct TFolderField {
+  std::string TOptionValues::*Value;
+  const TSetting<std::string_view>* Setting;
+};
+constexpr TFolderField kFolders[] = {{&TOptionValues::Catalog, &kCatalogPath},
+                                     {&TOptionValues::Save, &kSavePath},
+                                     {&TOptionValues::Import, &kImportPath},
+                                     {&TOptionValues::Export, &kExportPath}};
+
 }  // namespace
 
 TOptionValues DefaultOptionValues() {
   TOptionValues v;
-  v.MixToBrush = kMixToBrush.Default;
+  for (const auto& f : kFlags)
+    v.*f.Value = f.Setting->Default;
+  for (const auto& f : kCounts)
+    v.*f.Value = f.Setting->Default;
+  for (const auto& f : kFolders)
+    v.*f.Value = std::string(f.Setting->Default);
   v.ShowSplash = true;
-  v.ShowPrintDlg = kShowPrintDlg.Default;
-  v.ShowSaveDlg = kShowSaveDlg.Default;
-  v.HideTaskbar = kHideTaskbar.Default;
-  v.UseImgCursors = kUseImgCursors.Default;
-  v.MaxHistory = kMaxHistory.Default;
-  v.StayColored = kStayColored.Default;
-  v.PasswordPrint = kPasswordPrint.Default;
-  v.PasswordSave = kPasswordSave.Default;
-  v.Catalog = kCatalogPath.Default;
-  v.Save = kSavePath.Default;
-  v.Import = kImportPath.Default;
-  v.Export = kExportPath.Default;
-  v.SaveMode = kSaveMode.Default;
   return v;
 }
 
 void TOptionsModel::Load() {
   const TWBIni& ini = WBIni();
   TOptionValues v;
-  v.MixToBrush = ini.MixToBrush();
+  for (const auto& f : kFlags)
+    v.*f.Value = ini.Get(*f.Setting);
+  for (const auto& f : kCounts)
+    v.*f.Value = ini.Get(*f.Setting);
+  for (const auto& f : kFolders)
+    v.*f.Value = ini.RawFolder(*f.Setting);
   v.ShowSplash = IniSet().ShowSplash();
-  v.ShowPrintDlg = ini.ShowPrintDlg();
-  v.ShowSaveDlg = ini.ShowSaveDlg();
-  v.HideTaskbar = ini.HideTaskbar();
-  v.UseImgCursors = ini.UseImgCursors();
-  v.MaxHistory = ini.MaxHistory();
-  v.StayColored = ini.StayColored();
-  v.PasswordPrint = ini.PasswordPrint();
-  v.PasswordSave = ini.PasswordSave();
-  v.Catalog = ini.RawCatalogPath();
-  v.Save = ini.RawSavePath();
-  v.Import = ini.RawImportPath();
-  v.Export = ini.RawExportPath();
-  v.SaveMode = ini.SaveMode();
   ClampValues(v);
   Values = v;
   passwordStored_ = !ini.ParentPassword().empty();
@@ -116,21 +126,13 @@ void TOptionsModel::Save() {
   TOptionValues v = Values;
   ClampValues(v);
   TWBIni& ini = WBIni();
-  ini.SetMixToBrush(v.MixToBrush);
+  for (const auto& f : kFlags)
+    ini.Set(*f.Setting, v.*f.Value);
+  for (const auto& f : kCounts)
+    ini.Set(*f.Setting, v.*f.Value);
+  for (const auto& f : kFolders)
+    ini.SetFolder(*f.Setting, TrimmedText(v.*f.Value));
   IniSet().SetShowSplash(v.ShowSplash);
-  ini.SetShowPrintDlg(v.ShowPrintDlg);
-  ini.SetShowSaveDlg(v.ShowSaveDlg);
-  ini.SetHideTaskbar(v.HideTaskbar);
-  ini.SetUseImgCursors(v.UseImgCursors);
-  ini.SetMaxHistory(v.MaxHistory);
-  ini.SetStayColored(v.StayColored);
-  ini.SetPasswordPrint(v.PasswordPrint);
-  ini.SetPasswordSave(v.PasswordSave);
-  ini.SetCatalogPath(TrimmedText(v.Catalog));
-  ini.SetSavePath(TrimmedText(v.Save));
-  ini.SetImportPath(TrimmedText(v.Import));
-  ini.SetExportPath(TrimmedText(v.Export));
-  ini.SetSaveMode(v.SaveMode);
   if (change != TPasswordChange::Keep) ini.SetParentPassword(hash);
   passwordStored_ = !ini.ParentPassword().empty();
   removePassword_ = false;

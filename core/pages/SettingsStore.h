@@ -115,6 +115,16 @@ class TWBIni {
   bool UseImgCursors() const { return Read(kUseImgCursors); }
   void SetUseImgCursors(bool v) { Write(kUseImgCursors, v); }
 
+  // Any flag or count of the shared settings file by its key, as the accessors above read and
+  // write it (without their clamping).
+  bool Get(const TSetting<bool>& s) const { return Read(s); }
+  int Get(const TSetting<int>& s) const { return Read(s); }
+  void Set(const TSetting<bool>& s, bool v) { Write(s, v); }
+  void Set(const TSetting<int>& s, int v) { Write(s, v); }
+  // A folder by its key: as stored, and stored with the placeholders put back.
+  std::string RawFolder(const TSetting<std::string_view>& s) const { return Read(s); }
+  void SetFolder(const TSetting<std::string_view>& s, std::string_view v) { WriteFolder(s, v); }
+
   // The folders as stored, placeholders kept (what the options dialog shows).
   std::string RawCatalogPath() const { return Read(kCatalogPath); }
   std::string RawSavePath() const { return Read(kSavePath); }
