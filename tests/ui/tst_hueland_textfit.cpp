@@ -1,12 +1,13 @@
 // The shipped theme's texts fit their areas in every language on every screen variant: each text
-// the language files give a theme element (section "Text"), drawn the way the coloring program
-// draws it (word-wrapped in the element's font), stays inside the element's rectangle, so no
-// label is cut and no line runs out of its box.
+// the language files give a theme element (section "Text") and each sample page's title and
+// author, drawn the way the coloring program draws them (word-wrapped in the element's font),
+// stay inside the element's rectangle, so no label is cut and no line runs out of its box.
 #include <QFontMetrics>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "SafeTestMain.h"
 #include "hueland/WindowTheme.h"
@@ -72,9 +73,20 @@ void TstTextFit::everyTextFitsItsArea() {
   QFETCH(QString, language);
   const TIniText theme = TIniFile(variant.toStdString()).ReadText();
   const TIniFile lang(language.toStdString());
+  // The texts of the theme's elements, and the sample pages' titles and author, which the
+  // coloring window shows in its title and author areas.
+  std::vector<TIniEntry> texts;
+  for (const TIniEntry& text : lang.ReadSectionValues("Text"))
+    if (theme.HasSection(text.Key)) texts.push_back(text);
+  for (const TIniEntry& text : lang.ReadSectionValues("SamplePages")) {
+    if (text.Key == "Author")
+      texts.push_back({"frmPaintAuthor", text.Value});
+    else if (!text.Key.ends_with(".Description"))
+      texts.push_back({"frmPaintTitle", text.Value});
+  }
   int checked = 0;
-  for (const TIniEntry& text : lang.ReadSectionValues("Text")) {
-    if (!theme.HasSection(text.Key) || text.Value.empty()) continue;
+  for (const TIniEntry& text : texts) {
+    if (text.Value.empty()) continue;
     const TRect r = ReadThemeRect(theme, ClientOf(theme, text.Key), text.Key);
     TFontDesc desc;
     ReadThemeFont(theme, text.Key, "", desc);
@@ -96,8 +108,8 @@ void TstTextFit::everyTextFitsItsArea() {
                          .arg(area.height())));
     ++checked;
   }
-  // The motto, the question, the box labels and the help box's title at least.
-  QVERIFY2(checked >= 8, qPrintable(QString::number(checked)));
+  // The motto, the question, the box labels, the help box's title and the sample pages at least.
+  QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
 }
 
 HUE_TEST_MAIN(TstTextFit)
