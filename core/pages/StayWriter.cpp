@@ -48,9 +48,11 @@ void TStayWriter::DropFailures(const std::string& entry) {
   std::erase_if(failures_, [&](const TFailure& f) { return f.Job.Entry == entry; });
 }
 
-void TStayWriter::Submit(TStayJob job) {
+void TStayWriter::Submit(TStayJob&& job) {
   {
     std::lock_guard lock(mutex_);
+    // Started before the job is taken: when no thread can be had, the caller keeps the job.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     // An older failed job of the entry holds older coloring than this one.
     DropFailures(job.Entry);
     const auto same = std::find_if(queue_.begin(), queue_.end(),
@@ -62,7 +64,6 @@ void TStayWriter::Submit(TStayJob job) {
     } else {
       queue_.push_back(std::move(job));
     }
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
 }

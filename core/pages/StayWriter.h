@@ -49,7 +49,8 @@ class TStayWriter {
   TStayWriter(const TStayWriter&) = delete;
   TStayWriter& operator=(const TStayWriter&) = delete;
 
-  void Submit(TStayJob job);
+  // Throws std::system_error, the job untouched, when no thread can be started for it.
+  void Submit(TStayJob&& job);
   // Returns once no job of the entry waits or is being written.
   void Wait(const std::string& entry);
   // Returns once every job given is written (or has failed).
