@@ -21,6 +21,18 @@ namespace {
 
 constexpr int kPreviewSide = 220;
 
+// The picture a preview shows, no larger than the preview needs (a photo is decoded at a reduced
+// scale), and its own size in width x height.
+TSurface32 PreviewPicture(const std::string& fileName, TPageArea area, int& width, int& height) {
+  if (UpperExtension(fileName) == ".SVG") {
+    TSurface32 drawing = LoadSvgPicture(fileName, area);
+    width = drawing.Width();
+    height = drawing.Height();
+    return drawing;
+  }
+  return LoadImportPictureFitted(fileName, kPreviewSide, kPreviewSide, width, height);
+}
+
 QImage PreviewImage(const TSurface32& s) {
   const QImage view(reinterpret_cast<const uchar*>(s.Bits()), s.Width(), s.Height(),
                     s.BytesPerLine(), QImage::Format_RGB32);
@@ -86,10 +98,11 @@ void TImportFileDialog::ShowPreview(const QString& fileName) {
   lblSize->clear();
   if (!QFileInfo(fileName).isFile()) return;
   try {
-    const TSurface32 picture = LoadAnyImportPicture(fileName.toStdString(), area_);
+    int width = 0, height = 0;
+    const TSurface32 picture = PreviewPicture(fileName.toStdString(), area_, width, height);
     lblPreview->setPixmap(QPixmap::fromImage(PreviewImage(picture)));
-    lblSize->setText(QString("%1 x %2 pixels").arg(picture.Width()).arg(picture.Height()));
-    chkFit->setChecked(ExceedsArea(picture.Width(), picture.Height(), area_.Width, area_.Height));
+    lblSize->setText(QString("%1 x %2 pixels").arg(width).arg(height));
+    chkFit->setChecked(ExceedsArea(width, height, area_.Width, area_.Height));
   } catch (const EHueError& e) {
     lblSize->setText(QString::fromStdString(e.what()));
   } catch (const std::bad_alloc&) {

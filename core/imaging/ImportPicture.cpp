@@ -111,12 +111,21 @@ TSurface32 LoadImportPicture(const std::filesystem::path& fileName) {
 
 TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
                                    int areaHeight) {
+  int fullWidth = 0, fullHeight = 0;
+  return LoadImportPictureFitted(fileName, areaWidth, areaHeight, fullWidth, fullHeight);
+}
+
+TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
+                                   int areaHeight, int& fullWidth, int& fullHeight) {
   const std::string kind = UpperExtension(fileName);
-  if (kind != ".JPG" && kind != ".JPEG")
-    return FitIntoArea(LoadImportPicture(fileName), areaWidth, areaHeight);
+  if (kind != ".JPG" && kind != ".JPEG") {
+    TSurface32 picture = LoadImportPicture(fileName);
+    fullWidth = picture.Width();
+    fullHeight = picture.Height();
+    return FitIntoArea(std::move(picture), areaWidth, areaHeight);
+  }
   const std::string name = fileName.string();
   try {
-    int fullWidth = 0, fullHeight = 0;
     TSurface32 decoded = DecodeJpegForArea(ReadFileBytes(fileName, kMaxPictureFileBytes), name,
                                            areaWidth, areaHeight, fullWidth, fullHeight);
     // The fitted size comes from the picture's own size, not from the reduced one (whose sides

@@ -32,6 +32,10 @@ TSurface32 LoadImportPicture(const std::filesystem::path& fileName);
 // (DecodeJpegForArea): about the same picture for a fraction of the work.
 TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
                                    int areaHeight);
+// The same, giving the picture's own size (before fitting) in fullWidth and fullHeight: what a
+// preview shows of a picture it draws small.
+TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int areaWidth,
+                                   int areaHeight, int& fullWidth, int& fullHeight);
 
 // The same for bytes in memory whose kind is told by an upper-case extension such as ".PNG".
 // `name` names the picture in error texts.

@@ -213,6 +213,13 @@ void TestHuekeeperImport::importDialogOffersFitForLargePictures() {
   QVERIFY(!dialog.lblPreview->pixmap().isNull());
   dialog.selectFile(QString::fromStdString(folder.Std("elsewhere/small.bmp")));
   QTRY_VERIFY(!dialog.chkFit->isChecked());
+  // A photo is previewed from a reduced decode, but its own size is the one told and judged.
+  QImage photo(1900, 700, QImage::Format_RGB32);
+  photo.fill(Qt::darkCyan);
+  QVERIFY(photo.save(QString::fromStdString(folder.Std("elsewhere/photo.jpg")), "JPG"));
+  dialog.selectFile(QString::fromStdString(folder.Std("elsewhere/photo.jpg")));
+  QTRY_VERIFY(dialog.lblSize->text().contains("1900 x 700"));
+  QVERIFY(dialog.chkFit->isChecked());
   QVERIFY(QtNameFilters(ImportFilter()).first().contains("*.JPG"));
 }
 
