@@ -10,6 +10,7 @@
 #include "pages/CatalogWalk.h"
 #include "pages/Folders.h"
 #include "pages/PageStream.h"
+#include "pages/SamplePageTexts.h"
 #include "pages/SettingsStore.h"
 #include "pages/StrUtil.h"
 #include "ui/PainterWidget.h"
@@ -39,6 +40,19 @@ std::string PageTitleOf(const std::string& fileName, const std::string& entry) {
   } catch (const EHueError&) {
   }
   return entry;
+}
+
+// A shipped sample page shows its texts in the child's language (SamplePageTexts.h). The page
+// object lives only in this window and is never written back, so the texts change in memory.
+void ShowInLanguage(TWBGraphic& page, const std::string& fileName) {
+  const TIniSet& ini = IniSet();
+  const TPageTexts shown =
+      ShownPageTexts(ini.LangIni.ReadText(), TIniFile(ini.LangFileName("en")).ReadText(), fileName,
+                     {page.Title(), page.Author(), page.Description()});
+  page.SetTitle(shown.Title);
+  page.SetAuthor(shown.Author);
+  page.SetDescription(shown.Description);
+  page.SetModified(false);
 }
 
 }  // namespace
@@ -152,6 +166,7 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
     ClearPage();
     return reason;
   }
+  ShowInLanguage(graphic_, fileName);
   titleArea_->SetText(graphic_.Title());
   authorArea_->SetText(graphic_.Author());
   // A new page starts at normal size, seen from its top-left corner (all of it where it fits),

@@ -8,6 +8,7 @@
 #include "ContentFiles.h"
 #include "pages/Folders.h"
 #include "pages/PageFile.h"
+#include "pages/SamplePageTexts.h"
 
 namespace hue::test {
 namespace {
@@ -51,6 +52,30 @@ TEST(SamplePages, EveryPageLoadsIsLineArtAndFitsEveryPageArea) {
       const TIniFile theme(v.folder / "theme.ini");
       EXPECT_LE(page.Width(), theme.ReadInteger("frmPaintPage", "w", 0)) << v.res;
       EXPECT_LE(page.Height(), theme.ReadInteger("frmPaintPage", "h", 0)) << v.res;
+    }
+  }
+}
+
+// Every sample page is known as shipped by the language files, so a child sees its title,
+// author and description in every language; in English it keeps its own texts.
+TEST(SamplePages, EveryPageShowsItsTextsInEveryLanguage) {
+  const TIniFile catalog(ProgramDir() / "catalog.ini");
+  const TIniText english = TIniFile(ProgramDir() / "Hueland_en.ini").ReadText();
+  for (const std::string& entry : catalog.ReadSection("Catalog")) {
+    SCOPED_TRACE(entry);
+    TWBGraphic page;
+    page.LoadFromFile((CatalogFolder() / entry).string());
+    const TPageTexts own{page.Title(), page.Author(), page.Description()};
+    EXPECT_EQ(ShownPageTexts(english, english, entry, own), own);
+    for (const char* code : {"de", "fr", "es"}) {
+      SCOPED_TRACE(code);
+      const TIniText lang =
+          TIniFile(ProgramDir() / (std::string("Hueland_") + code + ".ini")).ReadText();
+      const TPageTexts shown = ShownPageTexts(lang, english, entry, own);
+      EXPECT_EQ(shown.Title, lang.Find(kSamplePagesSection, entry).value_or(""));
+      EXPECT_NE(shown.Title, own.Title);
+      EXPECT_NE(shown.Author, own.Author);
+      EXPECT_NE(shown.Description, own.Description);
     }
   }
 }

@@ -53,6 +53,7 @@ class TstPaint : public QObject {
   void undo();
   void stopAsksFirst_data();
   void stopAsksFirst();
+  void shippedThemeShowsFirstPage_data();
   void shippedThemeShowsFirstPage();
 
  private:
@@ -599,13 +600,34 @@ void TstPaint::stopAsksFirst() {
   QCOMPARE(boxes.Boxes.size(), size_t(closed ? 1 : 0));  // the closing box
 }
 
+void TstPaint::shippedThemeShowsFirstPage_data() {
+  QTest::addColumn<QByteArray>("locale");
+  QTest::addColumn<QString>("lang");
+  QTest::newRow("no language asked for") << QByteArray("C") << "en";
+  QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "de";
+  QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << "fr";
+  QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es";
+}
+
 void TstPaint::shippedThemeShowsFirstPage() {
-  // The real program folder beside the built programs, with the user's folders of the test.
+  QFETCH(QByteArray, locale);
+  QFETCH(QString, lang);
+  // The real program folder beside the built programs, with the user's folders of the test, in
+  // the language of the locale.
   FreeWBIni();
+  const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<QByteArray> saved;
+  for (const char* v : vars) {
+    saved.push_back(qgetenv(v));
+    qputenv(v, v == std::string("LC_ALL") ? locale : QByteArray());
+  }
   // The theme variant is chosen for the screen.
   const auto oldScreen = SetScreenModeHook([] { return TScreenMode{1366, 768, 24, 60}; });
   CreateIniSet(std::string(HUE_PROGRAM_DIR) + "/Hueland");
   SetScreenModeHook(oldScreen);
+  for (size_t i = 0; i < saved.size(); ++i)
+    qputenv(vars[i], saved[i]);
+  QCOMPARE(IniSet().Lang, lang.toStdString());
   std::vector<std::string> catalog;
   WBIni().ReadCatalog(catalog);
   QVERIFY(!catalog.empty());
@@ -613,6 +635,10 @@ void TstPaint::shippedThemeShowsFirstPage() {
   QCOMPARE(w->PageIndex(), 0);
   QVERIFY(!w->Graphic().Title().empty());
   QCOMPARE(w->TitleArea().Text, w->Graphic().Title());
+  // The shipped sample page speaks the language: its title and author are the language file's.
+  const TIniFile texts(std::string(HUE_PROGRAM_DIR) + "/Hueland_" + lang.toStdString() + ".ini");
+  QCOMPARE(w->TitleArea().Text, texts.ReadString("SamplePages", catalog[0], "?"));
+  QCOMPARE(w->AuthorArea().Text, texts.ReadString("SamplePages", "Author", "?"));
   QVERIFY(w->Painter().ImageWidth() > 0);
   QVERIFY(!w->ScrollBox().isHidden());
   // The box lies inside the page area of the theme.
