@@ -106,8 +106,7 @@ bool TPageKeeper::CloseQuery() {
   if (!AskClose()) return false;
   const int stay = WBIni().StayColored();
   // The pages left before: their files are written (or kept in memory) before anything else.
-  writer_.WaitAll();
-  CollectFailedWrites();
+  FinishStayWrites();
   if (stay == 1 && state_.CatalogList) {
     for (int i = 0; i < static_cast<int>(state_.CatalogList->size()); ++i)
       DeleteStayFiles(i);

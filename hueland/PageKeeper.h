@@ -83,6 +83,8 @@ class TPageKeeper {
   // the background. A failure is dealt with as above when it is next looked for: at the next
   // page turn, before the page's files are read or deleted, and when the window closes.
   void StartSaveStayColored();
+  // Returns once every background write is done, failures dealt with as above.
+  void FinishStayWrites();
   // After showing a page: with "StayColored" not 0, the coloring this run keeps in memory, or
   // else the outline file and then the paint file when they were made on this version of the
   // page (files of another version are set aside); without files of ours, the GIF files older
@@ -121,6 +123,9 @@ class TPageKeeper {
   TStayJob StayJob(const std::string& entry, const TStayFiles& files, bool outline);
   // Writes the job now; when it cannot be written, keeps it in memory.
   void WriteNow(TStayJob job);
+  // Shows the entry's coloring this run holds in memory: a write still under way, or one that
+  // failed. False when its files hold the newest coloring.
+  bool RestoreFromMemory(const std::string& entry);
   // Keeps in memory the coloring of every background write that failed.
   void CollectFailedWrites();
   void KeepInMemory(TStayJob job, const std::string& why);

@@ -186,22 +186,41 @@ void TPageKeeper::ReportNotKept(const std::string& why) {
   ShowMessageBox("capNotKept", "msgNotKept", {ShortenMiddle(why, 90)});
 }
 
+bool TPageKeeper::RestoreFromMemory(const std::string& entry) {
+  // Coming back to a page whose files are still being written: its coloring comes from the
+  // writer. Once the writer holds none, the files are whole or the failed write is collected.
+  if (auto job = writer_.Unwritten(entry)) {
+    const auto identity = PageIdentity();
+    if (job->Identity.empty() || !identity || job->Identity == identity->ToText()) {
+      if (job->Outline) painter_.LoadBitmap(*job->Outline, true);
+      painter_.LoadBitmap(job->Paint, false);
+      return true;
+    }
+    writer_.Wait(entry);  // made on another version of the page: its files are set aside
+  }
+  CollectFailedWrites();
+  const auto it = kept_.find(entry);
+  if (it == kept_.end()) return false;
+  // This run could not write the page's files: what it holds in memory is newer.
+  if (!it->second.Washed) {
+    if (it->second.Outline) painter_.LoadBitmap(*it->second.Outline, true);
+    painter_.LoadBitmap(it->second.Paint, false);
+  }
+  return true;
+}
+
+void TPageKeeper::FinishStayWrites() {
+  writer_.WaitAll();
+  CollectFailedWrites();
+}
+
 void TPageKeeper::RestoreStayColored() {
   if (WBIni().StayColored() == 0 || state_.PageIndex < 0 || !state_.Graphic) return;
   const std::string entry = (*state_.CatalogList)[state_.PageIndex];
-  // Coming back to a page whose files are still being written: they are read once whole.
-  writer_.Wait(entry);
-  CollectFailedWrites();
   // The identity of the page as it was just read; coloring saved later belongs to it.
   identityOf_.clear();
   PageIdentity();
-  if (const auto it = kept_.find(entry); it != kept_.end()) {
-    // This run could not write the page's files: what it holds in memory is newer.
-    if (it->second.Washed) return;
-    if (it->second.Outline) painter_.LoadBitmap(*it->second.Outline, true);
-    painter_.LoadBitmap(it->second.Paint, false);
-    return;
-  }
+  if (RestoreFromMemory(entry)) return;
   const TStayFiles files = StayFileNames(state_.PageIndex);
   if (files.IsEmpty()) return;
   if (IsFile(files.Identity) || IsFile(files.Paint) || IsFile(files.Outline)) {

@@ -69,9 +69,19 @@ void TStayWriter::Submit(TStayJob&& job) {
 }
 
 bool TStayWriter::Pending(const std::string& entry) const {
-  if (writing_ == entry) return true;
+  if (writing_ && writing_->Entry == entry) return true;
   return std::any_of(queue_.begin(), queue_.end(),
                      [&](const TStayJob& j) { return j.Entry == entry; });
+}
+
+std::optional<TStayJob> TStayWriter::Unwritten(const std::string& entry) const {
+  std::lock_guard lock(mutex_);
+  // A waiting job of the entry is newer than the one being written.
+  const auto waiting = std::find_if(queue_.begin(), queue_.end(),
+                                    [&](const TStayJob& j) { return j.Entry == entry; });
+  if (waiting != queue_.end()) return *waiting;
+  if (writing_ && writing_->Entry == entry) return *writing_;
+  return std::nullopt;
 }
 
 void TStayWriter::Wait(const std::string& entry) {
@@ -94,9 +104,10 @@ void TStayWriter::Run() {
   for (;;) {
     wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, and every job is written
-    TStayJob job = std::move(queue_.front());
+    // Only this thread changes writing_; others may copy it meanwhile (under the lock).
+    writing_ = std::move(queue_.front());
     queue_.pop_front();
-    writing_ = job.Entry;
+    const TStayJob& job = *writing_;
     lock.unlock();
     std::string why;
     try {
@@ -112,7 +123,7 @@ void TStayWriter::Run() {
     if (why.empty())
       DropFailures(job.Entry);  // the files now hold newer coloring than any failed job had
     else
-      failures_.push_back({std::move(job), std::move(why)});
+      failures_.push_back({std::move(*writing_), std::move(why)});
     writing_.reset();
     done_.notify_all();
   }

@@ -51,6 +51,9 @@ class TStayWriter {
 
   // Throws std::system_error, the job untouched, when no thread can be started for it.
   void Submit(TStayJob&& job);
+  // A copy of the entry's newest job not yet written (waiting or being written); nothing when
+  // its files hold its newest coloring (or a failure does, see TakeFailures).
+  std::optional<TStayJob> Unwritten(const std::string& entry) const;
   // Returns once no job of the entry waits or is being written.
   void Wait(const std::string& entry);
   // Returns once every job given is written (or has failed).
@@ -69,7 +72,7 @@ class TStayWriter {
   std::condition_variable wake_;  // a job was given, or the writer is to stop
   std::condition_variable done_;  // a job was finished
   std::deque<TStayJob> queue_;
-  std::optional<std::string> writing_;  // the entry of the job being written
+  std::optional<TStayJob> writing_;  // the job being written
   std::vector<TFailure> failures_;
   bool stop_ = false;
   std::thread thread_;  // started with the first job

@@ -51,6 +51,22 @@ TEST_F(StayWriterTest, FilesHoldTheNewestColoringOfEachPage) {
   EXPECT_TRUE(writer.TakeFailures().empty());
 }
 
+TEST_F(StayWriterTest, TheNewestColoringIsInTheWriterOrOnDisk) {
+  // What a page shown again reads: the writer's copy while one is unwritten, else the file.
+  TStayWriter writer;
+  const TStayFiles cat = StayColoredFiles(dir_ / "stay", "cat.wbx");
+  for (TColor c = 1; c <= 20; ++c) {
+    writer.Submit(Job("cat.wbx", c, false));
+    if (const auto job = writer.Unwritten("cat.wbx"))
+      EXPECT_EQ(job->Paint.Pixel(0, 0), c);
+    else
+      EXPECT_EQ(PaintIn(cat), c);
+  }
+  writer.WaitAll();
+  EXPECT_FALSE(writer.Unwritten("cat.wbx"));
+  EXPECT_FALSE(writer.Unwritten("dog.wbx"));
+}
+
 TEST_F(StayWriterTest, OutlineIsWrittenWhenGiven) {
   TStayWriter writer;
   writer.Submit(Job("cat.wbx", 7, true));

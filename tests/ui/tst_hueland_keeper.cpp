@@ -705,6 +705,7 @@ void TstKeeper::pageTurnWritesBehind() {
   }
   ShowPageAgain(*keeper);
   QCOMPARE(AsGrid(painter_.PaintLayer()), shown);
+  keeper->FinishStayWrites();
   QCOMPARE(fs::exists(Stay("dog.wbx.paint.png")), file);
   QCOMPARE(keeper->NotKept(), blocked);
   QCOMPARE(boxes_.size(), blocked ? 1 : 0);
