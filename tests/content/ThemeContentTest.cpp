@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ContentFiles.h"
@@ -156,6 +157,22 @@ TEST_P(ThemeVariantTest, PageAreaHoldsAWholePage) {
     EXPECT_GE(page.Bottom - page.Top, v.minHeight * 3 / 5);
   }
   EXPECT_TRUE(Inside(page, v.minWidth, v.minHeight));
+}
+
+// The paper drawn into the coloring window's background lies inside the page area: just outside
+// each edge's middle the background is the board, not paper white, whether the page fits the
+// area or scrolls in it.
+TEST_P(ThemeVariantTest, PaperStaysInsideThePageArea) {
+  const TThemeVariant& v = GetParam();
+  const TRect page = ThemeRect(TIniFile(v.folder / "theme.ini"), "frmPaintPage");
+  const TSurface32 bg = ReadJpeg(ElementFolder(v, "frmPaint") / "frmPaintBg.jpg");
+  const int mx = (page.Left + page.Right) / 2, my = (page.Top + page.Bottom) / 2, d = 6;
+  for (const auto& [x, y] : {std::pair{mx, page.Top - d}, std::pair{mx, page.Bottom + d - 1},
+                             std::pair{page.Left - d, my}, std::pair{page.Right + d - 1, my}}) {
+    const TColor c = bg.Pixel(x, y);
+    const bool paper = (c & 0xFF) >= 250 && ((c >> 8) & 0xFF) >= 250 && ((c >> 16) & 0xFF) >= 250;
+    EXPECT_FALSE(paper) << v.res << " at " << x << "," << y;
+  }
 }
 
 TEST_P(ThemeVariantTest, CursorsHaveMaskColourAndPoints) {

@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <algorithm>
 
 #include "Blobs.h"
 #include "PageArt.h"
@@ -56,12 +57,14 @@ QImage PaintBackground(const TVariant& v, const TPaintLayout& l) {
   for (const QRectF& r : {l.leftPanel, l.sizePanel, l.rightPanel, l.mixPanel})
     DrawPanel(p, r, 18);
   DrawPanel(p, l.trayPanel, 22);
-  // The board, and a shadow where a 700 x 500 page lies on it.
+  // The board, and a shadow where a 700 x 500 page lies on it; on a short screen the page
+  // scrolls in the page area, which it then fills.
   const QPainterPath board = Rounded(l.board, 20);
   SoftShadow(p, board, 0, 3, 5, 80);
   p.setPen(QPen(ink::kBoardEdge, 4));
   FillGradient(p, board, QColor(0xff, 0xe9, 0xb4), ink::kBoard);
-  const double pw = 700 / v.Scale(), ph = 500 / v.Scale();
+  const double pw = std::min(700 / v.Scale(), l.page.width());
+  const double ph = std::min(500 / v.Scale(), l.page.height());
   const QRectF sheet(l.page.center().x() - pw / 2, l.page.center().y() - ph / 2, pw, ph);
   SoftShadow(p, Rounded(sheet, 2), 3, 4, 6, 90);
   p.fillRect(sheet, Qt::white);
