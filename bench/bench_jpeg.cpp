@@ -141,15 +141,20 @@ void BM_LoadJpeg_LibjpegToImage(benchmark::State& state) {
 // The parent tools' import up to the first conversion shown: the import loader (its picture is
 // kept as the conversions' source as it is) and one conversion at the default settings into the
 // 1-bit picture the window shows.
-void BM_ImportJpeg_Ours(benchmark::State& state) {
-  const fs::path& path = PhotoFile();
+// Loads the photo with `load` and converts it at the default settings, once per iteration.
+template <class Load>
+void ImportAndConvert(benchmark::State& state, Load load) {
   for (auto _ : state) {
-    const hue::TSurface32 source = hue::LoadImportPicture(path);
+    const hue::TSurface32 source = load(PhotoFile());
     hue::TSurface1 shown;
     hue::ConvertToLineArt(source, hue::kDefaultThreshold, 0, shown);
     benchmark::DoNotOptimize(shown.Row(0));
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+void BM_ImportJpeg_Ours(benchmark::State& state) {
+  ImportAndConvert(state, [](const fs::path& path) { return hue::LoadImportPicture(path); });
 }
 
 void BM_ImportJpeg_Libjpeg(benchmark::State& state) {
@@ -162,14 +167,9 @@ void BM_ImportJpeg_Libjpeg(benchmark::State& state) {
 constexpr int kAreaWidth = 1476, kAreaHeight = 728;
 
 void BM_ImportJpegFitted_Ours(benchmark::State& state) {
-  const fs::path& path = PhotoFile();
-  for (auto _ : state) {
-    const hue::TSurface32 source = hue::LoadImportPictureFitted(path, kAreaWidth, kAreaHeight);
-    hue::TSurface1 shown;
-    hue::ConvertToLineArt(source, hue::kDefaultThreshold, 0, shown);
-    benchmark::DoNotOptimize(shown.Row(0));
-  }
-  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+  ImportAndConvert(state, [](const fs::path& path) {
+    return hue::LoadImportPictureFitted(path, kAreaWidth, kAreaHeight);
+  });
 }
 
 void BM_ImportJpegFitted_Libjpeg(benchmark::State& state) {
