@@ -10,6 +10,7 @@
 #include "huekeeper/ParentWindow.h"
 #include "pages/Folders.h"
 #include "pages/ThemeConfig.h"
+#include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
 
 namespace hue {
@@ -31,8 +32,9 @@ std::string UrlOf(const char* key, const std::string& fallback) {
 }  // namespace
 
 void TfrmParent::BuildMenus() {
-  for (const char* title : {"&File", "&Edit", "&Options", "&Catalog", "&Palettes", "&Help"}) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+  for (const char* title : {QT_TR_NOOP("&File"), QT_TR_NOOP("&Edit"), QT_TR_NOOP("&Options"),
+                            QT_TR_NOOP("&Catalog"), QT_TR_NOOP("&Palettes"), QT_TR_NOOP("&Help")}) {
+    QMenu* menu = menuBar()->addMenu(UiText(title));
     QString name = QString::fromLatin1(title).remove('&');
     menu->setObjectName(QStringLiteral("mnu") + name);
     menus_[name] = menu;
@@ -49,45 +51,44 @@ void TfrmParent::BuildFileCommands() {
     c.Menu = QStringLiteral("File");
     return AddCommand(c, std::move(h));
   };
-  file({"actFileNew", "&New ...", QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] {
+  file({"actFileNew", QT_TR_NOOP("&New ..."), QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] {
     NewPage();
   })->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-  file({"actFileOpen", "&Open ...", QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] {
+  file({"actFileOpen", QT_TR_NOOP("&Open ..."), QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] {
     CloseDocument();
     LayoutImagePanel();
-    const auto name = Dialogs().OpenFile({QStringLiteral("Open Hueland Coloring Page"),
-                                          QStringLiteral("Hueland coloring pages (*.wbx)|*.wbx"),
+    const auto name = Dialogs().OpenFile({UiText("Open Hueland Coloring Page"),
+                                          UiText("Hueland coloring pages") + " (*.wbx)|*.wbx",
                                           QStringLiteral(".wbx"), catalogFolder_, QString()});
     if (name) OpenPage(name->toStdString());
   })->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  file({"actFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
+  file({"actFileSave", QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
     SavePage();
   })->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  file({"actFileSaveAs", "Save &As ..."}, [this] { SavePageAs(); });
-  QAction* closeAction = file({"actFileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)},
-                              [this] { CloseDocument(); });
+  file({"actFileSaveAs", QT_TR_NOOP("Save &As ...")}, [this] { SavePageAs(); });
+  QAction* closeAction =
+      file({"actFileClose", QT_TR_NOOP("&Close"), QKeySequence(Qt::CTRL | Qt::Key_F4)},
+           [this] { CloseDocument(); });
   // Ctrl+W is the Linux desktop's spelling of Ctrl+F4.
   closeAction->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
   AddSeparator(Menu("File"), "sepFileProperties");
-  QAction* props =
-      file({"actFileProperties", "&Properties ...", QKeySequence(Qt::CTRL | Qt::Key_Return)},
-           [this] { EditProperties(); });
+  QAction* props = file(
+      {"actFileProperties", QT_TR_NOOP("&Properties ..."), QKeySequence(Qt::CTRL | Qt::Key_Return)},
+      [this] { EditProperties(); });
   props->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   AddSeparator(Menu("File"), "sepFileImport");
-  QMenu* exportMenu = Menu("File")->addMenu(QStringLiteral("&Export to ..."));
+  QMenu* exportMenu = Menu("File")->addMenu(UiText("&Export to ..."));
   exportMenu->menuAction()->setObjectName(QStringLiteral("mnuFileExport"));
-  QAction* bmp = AddCommand({"actFileExportBmp", "&Bitmap (*.bmp)"}, [this] {
-    ExportPicture(QStringLiteral("Bitmap"), QStringLiteral(".bmp"));
-  });
-  QAction* gif = AddCommand({"actFileExportGif", "&GIF image (*.gif)"}, [this] {
-    ExportPicture(QStringLiteral("GIF image"), QStringLiteral(".gif"));
-  });
+  QAction* bmp = AddCommand({"actFileExportBmp", QT_TR_NOOP("&Bitmap (*.bmp)")},
+                            [this] { ExportPicture(UiText("Bitmap"), QStringLiteral(".bmp")); });
+  QAction* gif = AddCommand({"actFileExportGif", QT_TR_NOOP("&GIF image (*.gif)")},
+                            [this] { ExportPicture(UiText("GIF image"), QStringLiteral(".gif")); });
   exportMenu->addAction(bmp);
   exportMenu->addAction(gif);
   AddSeparator(Menu("File"), "sepFileExit");
-  file({"actFileExit", "E&xit"}, [this] { this->close(); });
+  file({"actFileExit", QT_TR_NOOP("E&xit")}, [this] { this->close(); });
 }
 
 void TfrmParent::BuildEditCommands() {
@@ -96,21 +97,23 @@ void TfrmParent::BuildEditCommands() {
     return AddCommand(c, std::move(h));
   };
   QAction* editing =
-      edit({"actEditEdit", "&Edit picture", QKeySequence(Qt::Key_F2), {}, {}, true}, nullptr);
+      edit({"actEditEdit", QT_TR_NOOP("&Edit picture"), QKeySequence(Qt::Key_F2), {}, {}, true},
+           nullptr);
   connect(editing, &QAction::triggered, this,
           [this](bool checked) { RunCommand([this, checked] { SetEditing(checked); }); });
   AddSeparator(Menu("Edit"), "sepEditCopy");
-  edit({"actEditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { CopyToClipboard(); });
+  edit({"actEditCopy", QT_TR_NOOP("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+       [this] { CopyToClipboard(); });
   AddSeparator(Menu("Edit"), "sepEditResize");
-  edit({"actEditResize", "&Resize"}, [this] { Resize(); });
+  edit({"actEditResize", QT_TR_NOOP("&Resize")}, [this] { Resize(); });
   AddSeparator(Menu("Edit"), "sepEditUndo");
-  edit({"actEditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
+  edit({"actEditUndo", QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
     Undo();
   })->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   // Zoom works from the tool bar and the keys "+" and "-" (seen by the window before the
   // focused control, which still gets them).
-  AddCommand({"actEditZoomIn", "Zoom &in"}, [this] { ZoomIn(); });
-  AddCommand({"actEditZoomOut", "Zoom &out"}, [this] { ZoomOut(); });
+  AddCommand({"actEditZoomIn", QT_TR_NOOP("Zoom &in")}, [this] { ZoomIn(); });
+  AddCommand({"actEditZoomOut", QT_TR_NOOP("Zoom &out")}, [this] { ZoomOut(); });
 }
 
 void TfrmParent::BuildHelpCommands() {
@@ -118,14 +121,14 @@ void TfrmParent::BuildHelpCommands() {
     c.Menu = QStringLiteral("Help");
     return AddCommand(c, std::move(h));
   };
-  help({"actHelpHelp", "Coloring book &Help", QKeySequence(Qt::Key_F1)}, [this] {
+  help({"actHelpHelp", QT_TR_NOOP("Coloring book &Help"), QKeySequence(Qt::Key_F1)}, [this] {
     HelpHelp();
   })->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   AddSeparator(Menu("Help"), "sepHelpWeb");
-  help({"actHelpWebsite", "Visit &Website"}, [this] { OpenUrlKey("VisitWeb"); });
-  help({"actHelpDownloadPics", "Download &Pictures"}, [this] { OpenUrlKey("DLPics"); });
+  help({"actHelpWebsite", QT_TR_NOOP("Visit &Website")}, [this] { OpenUrlKey("VisitWeb"); });
+  help({"actHelpDownloadPics", QT_TR_NOOP("Download &Pictures")}, [this] { OpenUrlKey("DLPics"); });
   AddSeparator(Menu("Help"), "sepHelpStart");
-  QAction* start = help({"actHelpStart", "Display Welcome &Message", {}, {}, {}, true},
+  QAction* start = help({"actHelpStart", QT_TR_NOOP("Display Welcome &Message"), {}, {}, {}, true},
                         [this] { ShowWelcome(!WelcomeShown()); });
   start->setChecked(true);
   // An empty address turns its command off for good (there is nothing to open).
@@ -151,8 +154,8 @@ void TfrmParent::HelpHelp() {
     ShowWelcome(true);
     return;
   }
-  const QString text =
-      DisplayText(IniSetExists() ? IniSet().MsgFmt("msgGotoWebHelp", {url}) : "Open " + url + "?");
+  const QString text = IniSetExists() ? MsgFmtText("msgGotoWebHelp", {url})
+                                      : UiText("Open %1?").arg(QString::fromStdString(url));
   if (Dialogs().Ask(text, TAskButtons::YesNo) != TAnswer::Yes) return;
   if (!OpenDocument(url)) Dialogs().Warn(MsgFmtText("errOpenUrl", {url}));
 }

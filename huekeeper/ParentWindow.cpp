@@ -22,6 +22,7 @@
 #include "pages/ThemeConfig.h"
 #include "pages/VersionInfo.h"
 #include "ui/EntryGuard.h"
+#include "ui/InterfaceText.h"
 #include "ui/PainterWidget.h"
 
 namespace hue {
@@ -208,11 +209,11 @@ QAction* TfrmParent::Action(const QString& name) const {
 }
 
 QAction* TfrmParent::AddCommand(const TCommand& c, std::function<void()> handler) {
-  auto* action = new QAction(c.Caption, this);
+  auto* action = new QAction(UiText(c.Caption), this);
   action->setObjectName(c.Name);
   if (!c.Shortcut.isEmpty()) action->setShortcut(c.Shortcut);
   action->setCheckable(c.Checkable);
-  if (!c.Hint.isEmpty()) action->setToolTip(c.Hint);
+  if (!c.Hint.isEmpty()) action->setToolTip(UiText(c.Hint));
   addAction(action);  // shortcuts work while the menu is hidden
   if (QMenu* menu = Menu(c.Menu)) {
     QAction* before = c.Before.isEmpty() ? nullptr : Action(c.Before);

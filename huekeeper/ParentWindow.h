@@ -51,13 +51,13 @@ class TPainterWidget;
 // One command of the window, as the command groups describe it.
 struct TCommand {
   QString Name = {};     // action name, "actFileImport"
-  QString Caption = {};  // menu text with its "&" accelerator
+  QString Caption = {};  // English menu text with its "&" accelerator, marked QT_TR_NOOP
   QKeySequence Shortcut = {};
   QString Menu = {};  // "File", "Edit", ...; empty: the action is not put into a menu
   QString Before = {};
   bool Checkable = false;
   std::optional<TEnableRule> Rule = {};  // default: EnableRuleFor(Name)
-  QString Hint = {};
+  QString Hint = {};                     // English, marked QT_TR_NOOP
 };
 
 class TfrmParent : public QMainWindow {

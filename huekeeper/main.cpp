@@ -15,6 +15,7 @@
 #include "pages/ThemeConfig.h"
 #include "ui/AppIcon.h"
 #include "ui/FirstPaintProbe.h"
+#include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     SetShowErrorHook([](const std::string& text) { Dialogs().Warn(DisplayText(text)); });
     InitFolders();
     CreateIniSet();
+    InstallInterfaceTranslation();
     SetDesktopIdentity(kHuekeeperId, kHuekeeperId);
     int result = 0;
     {

@@ -17,6 +17,7 @@
 #include "pages/ThemeConfig.h"
 #include "ui/AppIcon.h"
 #include "ui/FirstPaintProbe.h"
+#include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
 #include "ui/SafeApplication.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     InstallPlatformHooks();
     InitFolders();
     CreateIniSet();
+    InstallInterfaceTranslation();  // Qt's print dialog
     InstallThemedErrorBox();
     SetDesktopIdentity(kHuelandId, kHuelandId);
     TfrmPaint::Install();

@@ -9,6 +9,7 @@
 #include "pages/Folders.h"
 #include "pages/StrUtil.h"
 #include "pages/ThemeConfig.h"
+#include "ui/InterfaceText.h"
 #include "ui/SafeApplication.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QMessageBox::warning(form, hue::TfrmGallery::kTitle, QString::fromStdString(text));
   });
   hue::CreateIniSet();
+  hue::InstallInterfaceTranslation();
   // The coloring book's icon; the helper has no desktop menu entry of its own in view.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.hueland.Thumbsmith"));
   const auto icon = hue::ShippedDataFolder() / "icons" / "org.hueland.Hueland-48.png";

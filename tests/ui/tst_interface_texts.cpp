@@ -1,0 +1,155 @@
+// Widget texts in the chosen language: the translator reads a language file's "Interface"
+// sections, and every text the programs' code marks for translation is translated in every
+// language, with the same placeholders and one access key where English has one, while no
+// language file holds a text the code no longer uses.
+#include <QRegularExpression>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "SafeTestMain.h"
+#include "pages/IniFile.h"
+#include "ui/InterfaceText.h"
+
+using namespace hue;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource(HUE_SOURCE_DIR);
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The texts marked for translation in the sources of `folders`, each with a file it is in.
+std::map<QString, QString> MarkedTexts(const std::vector<const char*>& folders) {
+  static const QRegularExpression kMarked(
+      QStringLiteral("(?:\\bUiText|\\bQT_TR_NOOP|\\btr)\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
+  std::map<QString, QString> texts;
+  for (const char* folder : folders)
+    for (const auto& entry : fs::directory_iterator(kSource / folder)) {
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+      const QString code = QString::fromStdString(ReadAll(entry.path()));
+      for (const auto& m : kMarked.globalMatch(code)) {
+        QString text = m.captured(1);
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+            .replace(QStringLiteral("\\\""), QStringLiteral("\""))
+            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        texts.emplace(text, QString::fromStdString(entry.path().filename().string()));
+      }
+    }
+  return texts;
+}
+
+// "%1", "%2", ... in a text, each once (Qt's arguments may change places in a translation).
+std::set<QString> Arguments(const QString& text) {
+  static const QRegularExpression kArg(QStringLiteral("%[0-9]+"));
+  std::set<QString> found;
+  for (const auto& m : kArg.globalMatch(text))
+    found.insert(m.captured());
+  return found;
+}
+
+// The number of access keys ("&x"; "&&" is a plain "&").
+int AccessKeys(QString text) {
+  return int(text.remove(QStringLiteral("&&")).count(QLatin1Char('&')));
+}
+
+struct TProgramTexts {
+  const char* program;
+  std::vector<const char*> folders;
+};
+
+const std::vector<TProgramTexts> kPrograms = {
+    {"Huekeeper", {"huekeeper", "controls"}},
+    {"Thumbsmith", {"thumbsmith"}},
+    {"Hueland", {"hueland"}},
+};
+
+}  // namespace
+
+class TstInterfaceTexts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void translatorReadsTheInterfaceSections();
+  void installedTranslatorServesUiText();
+  void everyMarkedTextIsTranslated_data();
+  void everyMarkedTextIsTranslated();
+};
+
+void TstInterfaceTexts::translatorReadsTheInterfaceSections() {
+  const TIniText file(
+      "[Message]\nOpen=Not a widget text\n"
+      "[Interface]\n&Open ...=Ö&ffnen ...\nEmpty=\nTwo|lines=Zwei|Zeilen\n"
+      "[Interface.Options]\n&General=&Allgemein\n");
+  const TInterfaceTranslator t(file);
+  QVERIFY(!t.isEmpty());
+  const auto tr = [&t](const char* text) { return t.translate("any", text, nullptr, -1); };
+  QCOMPARE(tr("&Open ..."), QStringLiteral("Ö&ffnen ..."));
+  QCOMPARE(tr("&General"), QStringLiteral("&Allgemein"));  // any section named Interface...
+  QCOMPARE(tr("Two\nlines"), QStringLiteral("Zwei\nZeilen"));
+  QVERIFY(tr("Open").isNull());   // other sections are not widget texts
+  QVERIFY(tr("Empty").isNull());  // an empty translation leaves the English text
+  QVERIFY(tr("&open ...").isNull());
+  QVERIFY(TInterfaceTranslator(TIniText("[Message]\na=b\n")).isEmpty());
+}
+
+void TstInterfaceTexts::installedTranslatorServesUiText() {
+  TInterfaceTranslator t(TIniText("[Interface]\n&File=&Datei\n"));
+  QCOMPARE(UiText("&File"), QStringLiteral("&File"));
+  QVERIFY(QCoreApplication::installTranslator(&t));
+  QCOMPARE(UiText("&File"), QStringLiteral("&Datei"));
+  QCOMPARE(UiText(QStringLiteral("&File")), QStringLiteral("&Datei"));
+  QCOMPARE(UiText("&Edit"), QStringLiteral("&Edit"));
+  QCoreApplication::removeTranslator(&t);
+}
+
+void TstInterfaceTexts::everyMarkedTextIsTranslated_data() {
+  QTest::addColumn<int>("program");
+  QTest::addColumn<QString>("language");
+  for (int p = 0; p < int(kPrograms.size()); ++p)
+    for (const char* code : {"de", "fr", "es"})
+      QTest::addRow("%s_%s", kPrograms[p].program, code) << p << QString::fromLatin1(code);
+}
+
+void TstInterfaceTexts::everyMarkedTextIsTranslated() {
+  QFETCH(int, program);
+  QFETCH(QString, language);
+  const TProgramTexts& p = kPrograms[size_t(program)];
+  const fs::path file =
+      kSource / "data" / (std::string(p.program) + "_" + language.toStdString() + ".ini");
+  const TIniText lang = TIniFile(file).ReadText();
+  const TInterfaceTranslator t(lang);
+  const auto marked = MarkedTexts(p.folders);
+  for (const auto& [english, where] : marked) {
+    const QByteArray source = english.toUtf8();
+    const QString shown = t.translate("any", source.constData(), nullptr, -1);
+    const QString trace = english + QStringLiteral(" (") + where + QStringLiteral(")");
+    // "|" would be read as a line break in the language file.
+    QVERIFY2(!english.contains(QLatin1Char('|')), qPrintable(trace));
+    QVERIFY2(!shown.isEmpty(), qPrintable(QStringLiteral("not translated: ") + trace));
+    QVERIFY2(Arguments(shown) == Arguments(english),
+             qPrintable(shown + QStringLiteral(": ") + trace));
+    QVERIFY2(AccessKeys(shown) == AccessKeys(english),
+             qPrintable(shown + QStringLiteral(": ") + trace));
+  }
+  for (const std::string& section : lang.Sections()) {
+    if (section.rfind("Interface", 0) != 0) continue;
+    for (const TIniEntry& e : lang.Entries(section)) {
+      QString key = QString::fromStdString(e.Key).replace(QLatin1Char('|'), QLatin1Char('\n'));
+      QVERIFY2(marked.count(key) == 1,
+               qPrintable(QStringLiteral("no longer used: ") + QString::fromStdString(e.Key)));
+    }
+  }
+}
+
+HUE_TEST_MAIN(TstInterfaceTexts)
+#include "tst_interface_texts.moc"

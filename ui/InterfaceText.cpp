@@ -1,0 +1,65 @@
+#include "ui/InterfaceText.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "pages/ThemeConfig.h"
+
+namespace hue {
+namespace {
+
+constexpr const char* kContext = "Interface";
+
+QString BarsToLineBreaks(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('|'), QLatin1Char('\n'));
+}
+
+std::string LineBreaksToBars(const char* text) {
+  std::string key(text);
+  for (char& c : key)
+    if (c == '\n') c = '|';
+  return key;
+}
+
+}  // namespace
+
+QString UiText(const char* english) {
+  return QCoreApplication::translate(kContext, english);
+}
+
+QString UiText(const QString& english) {
+  return UiText(english.toUtf8().constData());
+}
+
+TInterfaceTranslator::TInterfaceTranslator(const TIniText& languageFile, QObject* parent)
+    : QTranslator(parent) {
+  for (const std::string& section : languageFile.Sections()) {
+    if (section.rfind(kContext, 0) != 0) continue;
+    for (const TIniEntry& e : languageFile.Entries(section))
+      if (!e.Value.empty()) texts_[e.Key] = BarsToLineBreaks(e.Value);
+  }
+}
+
+QString TInterfaceTranslator::translate(const char* /*context*/, const char* sourceText,
+                                        const char* /*disambiguation*/, int /*n*/) const {
+  if (sourceText == nullptr) return {};
+  const auto it = texts_.find(LineBreaksToBars(sourceText));
+  return it == texts_.end() ? QString() : it->second;
+}
+
+void InstallInterfaceTranslation() {
+  if (!IniSetExists() || IniSet().Lang.empty() || IniSet().Lang == "en") return;
+  auto* app = QCoreApplication::instance();
+  auto* own = new TInterfaceTranslator(IniSet().LangIni.ReadText(), app);
+  QCoreApplication::installTranslator(own);
+  // Qt's translations are optional: without them its dialogs stay English.
+  auto* qt = new QTranslator(app);
+  if (qt->load(QLocale(QString::fromStdString(IniSet().Lang)), QStringLiteral("qtbase"),
+               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
+}
+
+}  // namespace hue

@@ -1,0 +1,45 @@
+// The texts of the programs' own widgets (menus, dialogs, buttons, hints) in the chosen language.
+//
+// Widget texts are written in English in the code and marked: `UiText("...")` where the text is
+// shown, `QT_TR_NOOP("...")` where it is only listed (a command table) and translated later by
+// the code that shows it. A language file translates them in its sections whose names begin with
+// "Interface", one entry per text: the English text as the key, the translation as the value,
+// "|" for a line break in either. A text the language file does not hold stays English.
+//
+// Qt's own dialogs and texts (the file dialog, the print dialog, the buttons of a message box,
+// the names of keys in shortcuts) come from Qt's translations of the same language when they are
+// installed.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+#include <string>
+#include <unordered_map>
+
+#include "pages/IniText.h"
+
+namespace hue {
+
+// Looks a widget text up in the installed translations; `english` when none has it.
+QString UiText(const char* english);
+QString UiText(const QString& english);
+
+// The translations of one language file's "Interface" sections.
+class TInterfaceTranslator : public QTranslator {
+ public:
+  explicit TInterfaceTranslator(const TIniText& languageFile, QObject* parent = nullptr);
+
+  bool isEmpty() const override { return texts_.empty(); }
+  // Any context: a text means the same wherever it is shown. Empty when the text is not held.
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override;
+
+ private:
+  std::unordered_map<std::string, QString> texts_;  // English text ("|" for line breaks) -> shown
+};
+
+// Installs the translations of the ini set's language (its language file and Qt's own) into the
+// application. Call once after the ini set exists; English installs nothing.
+void InstallInterfaceTranslation();
+
+}  // namespace hue
