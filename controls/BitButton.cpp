@@ -1,5 +1,6 @@
 #include "controls/BitButton.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QStyle>
@@ -7,33 +8,41 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/InterfaceText.h"
+
 namespace hue {
 namespace {
 
 struct TKindInfo {
-  const char* Caption;
+  QString Caption;
   QStyle::StandardPixmap Icon;
   int Result;
 };
 
+// The captions of the standard kinds are those of Qt's own dialog buttons, in Qt's translation
+// of the chosen language; Close and Help keep an access key, so they are this program's texts.
+QString StandardCaption(const char* english) {
+  return QCoreApplication::translate("QPlatformTheme", english);
+}
+
 TKindInfo KindInfo(TBitBtnKind kind) {
   switch (kind) {
     case TBitBtnKind::bkOK:
-      return {"OK", QStyle::SP_DialogOkButton, mrOk};
+      return {StandardCaption("OK"), QStyle::SP_DialogOkButton, mrOk};
     case TBitBtnKind::bkCancel:
-      return {"Cancel", QStyle::SP_DialogCancelButton, mrCancel};
+      return {StandardCaption("Cancel"), QStyle::SP_DialogCancelButton, mrCancel};
     case TBitBtnKind::bkYes:
-      return {"&Yes", QStyle::SP_DialogYesButton, mrYes};
+      return {StandardCaption("&Yes"), QStyle::SP_DialogYesButton, mrYes};
     case TBitBtnKind::bkNo:
-      return {"&No", QStyle::SP_DialogNoButton, mrNo};
+      return {StandardCaption("&No"), QStyle::SP_DialogNoButton, mrNo};
     case TBitBtnKind::bkClose:
-      return {"&Close", QStyle::SP_DialogCloseButton, mrClose};
+      return {UiText("&Close"), QStyle::SP_DialogCloseButton, mrClose};
     case TBitBtnKind::bkHelp:
-      return {"&Help", QStyle::SP_DialogHelpButton, mrNone};
+      return {UiText("&Help"), QStyle::SP_DialogHelpButton, mrNone};
     case TBitBtnKind::bkCustom:
       break;
   }
-  return {"", QStyle::SP_CustomBase, mrNone};
+  return {QString(), QStyle::SP_CustomBase, mrNone};
 }
 
 constexpr int kGlyphSide = 16;  // the side of a kind's glyph
@@ -97,7 +106,7 @@ void TWBitBtn::SetKind(TBitBtnKind kind) {
   kind_ = kind;
   if (kind == TBitBtnKind::bkCustom) return;
   const TKindInfo info = KindInfo(kind);
-  setText(QString::fromLatin1(info.Caption));
+  setText(info.Caption);
   modalResult_ = info.Result;
   glyph_ = style()->standardIcon(info.Icon, nullptr, this).pixmap(kGlyphSide, kGlyphSide);
   numGlyphs_ = 1;

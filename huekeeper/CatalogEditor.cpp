@@ -1,6 +1,7 @@
 #include "huekeeper/CatalogEditor.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "huekeeper/Messages.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -34,7 +36,7 @@ QPushButton* ArrowButton(QWidget* parent, const QString& name, QStyle::StandardP
 
 TfrmCatalog::TfrmCatalog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmCatalog");
-  setWindowTitle("Coloring Book: Catalog");
+  setWindowTitle(UiText("Coloring Book: Catalog"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -63,24 +65,28 @@ void TfrmCatalog::BuildLayout() {
   lbCatalog = MakeList("lbCatalog", kGreen);
   lblInfoAvailable = new QLabel(this);
   lblInfoCatalog = new QLabel(this);
-  btnAdd = ArrowButton(this, "btnAdd", QStyle::SP_ArrowRight, "Add to the catalog");
-  btnRemove = ArrowButton(this, "btnRemove", QStyle::SP_ArrowLeft, "Remove from the catalog");
-  btnUp = ArrowButton(this, "btnUp", QStyle::SP_ArrowUp, "Move up");
-  btnDown = ArrowButton(this, "btnDown", QStyle::SP_ArrowDown, "Move down");
+  btnAdd = ArrowButton(this, "btnAdd", QStyle::SP_ArrowRight, UiText("Add to the catalog"));
+  btnRemove =
+      ArrowButton(this, "btnRemove", QStyle::SP_ArrowLeft, UiText("Remove from the catalog"));
+  btnUp = ArrowButton(this, "btnUp", QStyle::SP_ArrowUp, UiText("Move up"));
+  btnDown = ArrowButton(this, "btnDown", QStyle::SP_ArrowDown, UiText("Move down"));
   const TPageArea area = model_.Area();
-  lblPageSize = new QLabel(QString("Current theme allows pages up to %1 x %2 without scrolling")
+  lblPageSize = new QLabel(UiText("Current theme allows pages up to %1 x %2 without scrolling")
                                .arg(area.Width)
                                .arg(area.Height),
                            this);
-  btnOK = new QPushButton("OK", this);
+  lblPageSize->setWordWrap(true);
+  // Qt's own OK and Cancel, in the chosen language.
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  btnOK = box->button(QDialogButtonBox::Ok);
   btnOK->setObjectName("btnOK");
   btnOK->setDefault(true);
-  btnCancel = new QPushButton("Cancel", this);
+  btnCancel = box->button(QDialogButtonBox::Cancel);
   btnCancel->setObjectName("btnCancel");
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Available", this), 0, 0);
-  grid->addWidget(new QLabel("Catalog", this), 0, 2);
+  grid->addWidget(new QLabel(UiText("Available"), this), 0, 0);
+  grid->addWidget(new QLabel(UiText("Catalog"), this), 0, 2);
   grid->addWidget(lbAvailable, 1, 0);
   auto* middle = new QVBoxLayout;
   middle->addStretch();
@@ -98,10 +104,9 @@ void TfrmCatalog::BuildLayout() {
   grid->addWidget(lblInfoAvailable, 2, 0);
   grid->addWidget(lblInfoCatalog, 2, 2);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lblPageSize);
-  buttons->addStretch();
-  buttons->addWidget(btnOK);
-  buttons->addWidget(btnCancel);
+  buttons->addWidget(lblPageSize, 1);
+  buttons->addSpacing(12);
+  buttons->addWidget(box);
   auto* main = new QVBoxLayout(this);
   main->addLayout(grid);
   main->addSpacing(8);

@@ -4,15 +4,21 @@
 #include <QPixmap>
 
 #include "huekeeper/DialogSeam.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
 
+// The names are shown in the chosen language.
 constexpr TNamedColor kColors[kStandardColorCount] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},     {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+    {QT_TR_NOOP("Black"), 0x000000},  {QT_TR_NOOP("Maroon"), 0x000080},
+    {QT_TR_NOOP("Green"), 0x008000},  {QT_TR_NOOP("Olive"), 0x008080},
+    {QT_TR_NOOP("Navy"), 0x800000},   {QT_TR_NOOP("Purple"), 0x800080},
+    {QT_TR_NOOP("Teal"), 0x808000},   {QT_TR_NOOP("Gray"), 0x808080},
+    {QT_TR_NOOP("Silver"), 0xC0C0C0}, {QT_TR_NOOP("Red"), 0x0000FF},
+    {QT_TR_NOOP("Lime"), 0x00FF00},   {QT_TR_NOOP("Yellow"), 0x00FFFF},
+    {QT_TR_NOOP("Blue"), 0xFF0000},   {QT_TR_NOOP("Fuchsia"), 0xFF00FF},
+    {QT_TR_NOOP("Aqua"), 0xFFFF00},   {QT_TR_NOOP("White"), 0xFFFFFF},
 };
 constexpr TColor kPurple = 0x800080;
 // Where a picked custom colour is shown: just before "Custom...".
@@ -40,9 +46,9 @@ const TNamedColor* StandardColors() {
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
   for (const TNamedColor& c : kColors)
-    addItem(Swatch(c.Color), QString::fromLatin1(c.Name));
-  addItem(QStringLiteral("Custom..."));
-  setToolTip(QStringLiteral("Fill colour"));
+    addItem(Swatch(c.Color), UiText(c.Name));
+  addItem(UiText("Custom..."));
+  setToolTip(UiText("Fill colour"));
   SetColor(kPurple);
   connect(this, &QComboBox::activated, this, &TColorBox::Picked);
 }
@@ -69,7 +75,7 @@ void TColorBox::SetColor(TColor color) {
 
 void TColorBox::Picked(int index) {
   if (index == customIndex()) {
-    const auto chosen = Dialogs().ChooseColor(QStringLiteral("Fill colour"), ToQColor(color_));
+    const auto chosen = Dialogs().ChooseColor(UiText("Fill colour"), ToQColor(color_));
     if (!chosen) {
       setCurrentIndex(lastIndex_);
       return;

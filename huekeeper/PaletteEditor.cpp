@@ -12,6 +12,7 @@
 #include "huekeeper/Messages.h"
 #include "imaging/ColorModel.h"
 #include "ui/EntryGuard.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 
@@ -25,14 +26,14 @@ TColor FromQColor(const QColor& c) {
   return RGB(c.red(), c.green(), c.blue());
 }
 
-TWBitBtn* CommandButton(const char* caption, QWidget* parent) {
+TWBitBtn* CommandButton(const QString& caption, QWidget* parent) {
   auto* button = new TWBitBtn(parent);
-  button->setText(QString::fromLatin1(caption));
+  button->setText(caption);
   button->setAutoDefault(false);
   return button;
 }
 
-TWBitBtn* ArrowButton(const char* caption, QStyle::StandardPixmap arrow, QWidget* parent) {
+TWBitBtn* ArrowButton(const QString& caption, QStyle::StandardPixmap arrow, QWidget* parent) {
   TWBitBtn* button = CommandButton(caption, parent);
   button->SetGlyph(parent->style()->standardIcon(arrow, nullptr, parent).pixmap(16, 16));
   return button;
@@ -61,7 +62,7 @@ QIcon SwatchIcon(const TPaintPalette& palette) {
 TfrmPalettes::TfrmPalettes(QWidget* parent)
     : QDialog(parent), model_(TPaletteEditorModel::LoadFromSettings()) {
   setObjectName(QStringLiteral("frmPalettes"));
-  setWindowTitle(QStringLiteral("Coloring Book: Palettes"));
+  setWindowTitle(UiText("Coloring Book: Palettes"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(160, 208, 208));
   setPalette(pal);
@@ -81,7 +82,7 @@ TfrmPalettes::~TfrmPalettes() {
 }
 
 void TfrmPalettes::BuildLayout() {
-  lblCatalog = new QLabel(QStringLiteral("&Palettes"), this);
+  lblCatalog = new QLabel(UiText("&Palettes"), this);
   lbPalettes = new QListWidget(this);
   lbPalettes->setObjectName(QStringLiteral("lbPalettes"));
   QPalette listPal = lbPalettes->palette();
@@ -92,13 +93,13 @@ void TfrmPalettes::BuildLayout() {
   lbPalettes->setSpacing(1);
   lblCatalog->setBuddy(lbPalettes);
 
-  btnCopy = CommandButton("&Copy", this);
-  btnNew = CommandButton("&New", this);
-  btnRename = CommandButton("&Rename", this);
-  btnDelete = CommandButton("&Delete", this);
-  btnUp = ArrowButton("&Up", QStyle::SP_ArrowUp, this);
-  btnDown = ArrowButton("Do&wn", QStyle::SP_ArrowDown, this);
-  btnAdjust = CommandButton("&Adjust...", this);
+  btnCopy = CommandButton(UiText("&Copy"), this);
+  btnNew = CommandButton(UiText("&New"), this);
+  btnRename = CommandButton(UiText("&Rename"), this);
+  btnDelete = CommandButton(UiText("&Delete"), this);
+  btnUp = ArrowButton(UiText("&Up"), QStyle::SP_ArrowUp, this);
+  btnDown = ArrowButton(UiText("Do&wn"), QStyle::SP_ArrowDown, this);
+  btnAdjust = CommandButton(UiText("&Adjust..."), this);
   auto* commands = new QVBoxLayout;
   for (TWBitBtn* b : {btnNew, btnCopy, btnRename, btnDelete})
     commands->addWidget(b);
@@ -118,7 +119,7 @@ void TfrmPalettes::BuildLayout() {
   grdScroll->setFixedWidth(TPaletteGrid::kCellWidth + 2 * grdScroll->frameWidth() +
                            grdScroll->verticalScrollBar()->sizeHint().width());
   grdScroll->setFocusProxy(grdPalette);
-  auto* colorsLabel = new QLabel(QStringLiteral("C&olors"), this);
+  auto* colorsLabel = new QLabel(UiText("C&olors"), this);
   colorsLabel->setBuddy(grdPalette);
   auto* colors = new QVBoxLayout;
   colors->addWidget(colorsLabel);
@@ -287,7 +288,7 @@ void TfrmPalettes::EditCurrentColor() {
   if (!model_->Palette()) return;
   const int cell = grdPalette->CurrentCell();
   const std::optional<QColor> chosen =
-      Dialogs().ChooseColor(QStringLiteral("Palette Color"), ToQColor(model_->CellColor(cell)));
+      Dialogs().ChooseColor(UiText("Palette Color"), ToQColor(model_->CellColor(cell)));
   if (!chosen || !chosen->isValid()) return;
   model_->SetCellColor(cell, FromQColor(*chosen));
   ColorsChanged();

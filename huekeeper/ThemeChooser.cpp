@@ -8,6 +8,7 @@
 #include "imaging/FileIO.h"
 #include "imaging/JpegCodec.h"
 #include "ui/EntryGuard.h"
+#include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
 
 namespace hue {
@@ -28,7 +29,7 @@ QImage LoadJpegPreview(const std::string& fileName) {
 
 TfrmWBTheme::TfrmWBTheme(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmWBTheme"));
-  setWindowTitle(QStringLiteral("Coloring Book: Theme"));
+  setWindowTitle(UiText("Coloring Book: Theme"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(224, 192, 224));
@@ -42,7 +43,7 @@ TfrmWBTheme::TfrmWBTheme(QWidget* parent) : QDialog(parent) {
   themeRes = new QButtonGroup(rgThemeRes);
   resLayout_ = new QVBoxLayout(rgThemeRes);
   auto* left = new QVBoxLayout;
-  auto* themesLabel = new QLabel(QStringLiteral("&Themes"), this);
+  auto* themesLabel = new QLabel(UiText("&Themes"), this);
   themesLabel->setBuddy(lbThemes);
   left->addWidget(themesLabel);
   left->addWidget(lbThemes, 1);
@@ -113,7 +114,10 @@ void TfrmWBTheme::FillResolutions() {
   }
   const std::vector<std::string>& items = choice_.ResolutionItems();
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(QString::fromStdString(items[i]), rgThemeRes);
+    // "Automatic" is stored in English and shown in the chosen language.
+    const QString shown =
+        items[i] == kAutomaticRes ? UiText("Automatic") : QString::fromStdString(items[i]);
+    auto* button = new QRadioButton(shown, rgThemeRes);
     themeRes->addButton(button, static_cast<int>(i));
     resLayout_->addWidget(button);
   }

@@ -21,9 +21,11 @@
 #include <optional>
 #include <system_error>
 
+#include "GalleryStatus.h"
 #include "imaging/ErrorReport.h"
 #include "pages/GalleryJob.h"
 #include "ui/EntryGuard.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace fs = std::filesystem;
@@ -103,12 +105,12 @@ void TfrmGallery::BuildControls() {
   auto* treePane = new QWidget(this);
   auto* treeLayout = new QVBoxLayout(treePane);
   treeLayout->setContentsMargins(0, 0, 0, 0);
-  treeLayout->addWidget(NewCaption("Folders", dlb, treePane));
+  treeLayout->addWidget(NewCaption(UiText("Folders"), dlb, treePane));
   treeLayout->addWidget(dlb);
   auto* listPane = new QWidget(this);
   auto* listLayout = new QVBoxLayout(listPane);
   listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->addWidget(NewCaption("GIF pictures", flb, listPane));
+  listLayout->addWidget(NewCaption(UiText("GIF pictures"), flb, listPane));
   listLayout->addWidget(flb);
   auto* split = new QSplitter(Qt::Horizontal, this);
   split->addWidget(treePane);
@@ -118,7 +120,7 @@ void TfrmGallery::BuildControls() {
   split->setStretchFactor(1, 1);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(NewCaption("Folder:", cboDir, this));
+  top->addWidget(NewCaption(UiText("Folder:"), cboDir, this));
   top->addWidget(cboDir, 1);
 
   auto* main = new QVBoxLayout(this);
@@ -152,18 +154,18 @@ void TfrmGallery::BuildControls() {
 // The options, GO and, below them, the status line with the progress bar of a running GO.
 QWidget* TfrmGallery::BuildOptionsRow() {
   auto* row = new QWidget(this);
-  chkMakeThumbs = new QCheckBox("Make thumbnails", row);
+  chkMakeThumbs = new QCheckBox(UiText("Make thumbnails"), row);
   chkMakeThumbs->setObjectName("chkMakeThumbs");
   chkMakeThumbs->setChecked(true);
   edtW = NewBoxSide("edtW", row);
   Label1 = new QLabel("x", row);
   Label1->setObjectName("Label1");
   edtH = NewBoxSide("edtH", row);
-  Label2 = new QLabel("max", row);
+  Label2 = new QLabel(UiText("max"), row);
   Label2->setObjectName("Label2");
-  chkMakeHTML = new QCheckBox("Make HTML", row);
+  chkMakeHTML = new QCheckBox(UiText("Make HTML"), row);
   chkMakeHTML->setObjectName("chkMakeHTML");
-  btnGO = new QPushButton("GO", row);
+  btnGO = new QPushButton(UiText("GO"), row);
   btnGO->setObjectName("btnGO");
   btnGO->setMinimumWidth(96);
   QFont f = btnGO->font();
@@ -225,7 +227,7 @@ void TfrmGallery::FormCreate(const std::vector<std::string>& folders) {
 void TfrmGallery::SetFolder(const fs::path& folder) {
   std::error_code ec;
   if (folder.empty() || !fs::is_directory(folder, ec))
-    throw EHueError("The folder \"" + folder.string() + "\" does not exist.");
+    throw EHueError(UiText("The folder \"%1\" does not exist.").arg(ToQ(folder)).toStdString());
   MoveTree(folder, true);
 }
 
@@ -317,10 +319,7 @@ void TfrmGallery::UpdateStatus() {
   lblStatus->setToolTip({});
   const int n = flb->count();
   const int selected = static_cast<int>(flb->selectedItems().size());
-  lblStatus->setText(
-      n == 0
-          ? QString("No GIF pictures in this folder")
-          : QString("%1 GIF picture%2, %3 selected").arg(n).arg(n == 1 ? "" : "s").arg(selected));
+  lblStatus->setText(FileCountText(n, selected));
 }
 
 bool TfrmGallery::MakeThumbnail(const fs::path& folder, const std::string& name) {
@@ -360,15 +359,10 @@ void TfrmGallery::btnGOClick() {
 // The status line after a run: what was made and, when pictures were skipped, which ones (their
 // reasons in the tooltip).
 void TfrmGallery::ShowResult(const TGalleryResult& result) {
-  QString text = QString::fromStdString("Done: " + GallerySummary(result));
   QString reasons;
-  for (size_t i = 0; i < result.Failed.size(); ++i) {
-    if (i < kListedFailures)
-      text += (i == 0 ? ": " : ", ") + QString::fromStdString(result.Failed[i]);
+  for (size_t i = 0; i < result.Reasons.size(); ++i)
     reasons += (i == 0 ? "" : "\n") + QString::fromStdString(result.Reasons[i]);
-  }
-  if (result.Failed.size() > kListedFailures) text += ", ...";
-  lblStatus->setText(text);
+  lblStatus->setText(ResultText(result, kListedFailures));
   lblStatus->setToolTip(reasons);
 }
 
@@ -378,10 +372,7 @@ void TfrmGallery::Progress(int done, int total, const std::string& name) {
   prgGO->setMaximum(std::max(total, 1));
   prgGO->setValue(done);
   if (!name.empty()) {
-    lblStatus->setText(QString("Working on %1 (%2 of %3)")
-                           .arg(QString::fromStdString(name))
-                           .arg(done + 1)
-                           .arg(total));
+    lblStatus->setText(ProgressText(name, done, total));
   }
   QCoreApplication::processEvents();
   if (cancelRequested_) throw EAbort();
