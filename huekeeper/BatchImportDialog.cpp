@@ -11,6 +11,7 @@
 #include "pages/ConversionSettings.h"
 #include "pages/SettingsStore.h"
 #include "pages/ThemeConfig.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -34,7 +35,7 @@ QString Report(const TBatchResult& r) {
     int shown = 0;
     for (const TBatchFailure& f : r.Failed) {
       if (++shown > 20) {
-        text += QString("\n... (%1 more)").arg(r.Failed.size() - 20);
+        text += "\n" + UiText("... (%1 more)").arg(r.Failed.size() - 20);
         break;
       }
       text += "\n" + QString::fromStdString(f.Reason);
@@ -65,10 +66,12 @@ void ImportFolder(TfrmParent& w, const QString& startFolder) {
   std::error_code ec;
   fs::create_directories(catalogFolder, ec);
 
-  QProgressDialog progress(MsgFmtText("msgBatchProgress", {pictures.front().filename().string()}),
-                           "Cancel", 0, static_cast<int>(pictures.size()), &w);
+  // Made without a cancel text, the progress dialog's Cancel button is Qt's own, translated.
+  QProgressDialog progress(&w);
+  progress.setLabelText(MsgFmtText("msgBatchProgress", {pictures.front().filename().string()}));
+  progress.setRange(0, static_cast<int>(pictures.size()));
   progress.setObjectName("dlgBatchProgress");
-  progress.setWindowTitle("Import a folder");
+  progress.setWindowTitle(UiText("Import a folder"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   const TBatchResult result = RunBatchImport(

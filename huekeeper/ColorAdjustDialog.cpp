@@ -4,43 +4,46 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/InterfaceText.h"
+
 namespace hue {
 
 namespace {
 
-constexpr const char* kAdjustCaptions[kAdjustKindCount] = {"Lighten", "Darken", "Invert",
-                                                           "Saturate", "Desaturate"};
+constexpr const char* kAdjustCaptions[kAdjustKindCount] = {
+    QT_TR_NOOP("Lighten"), QT_TR_NOOP("Darken"), QT_TR_NOOP("Invert"), QT_TR_NOOP("Saturate"),
+    QT_TR_NOOP("Desaturate")};
 
 }  // namespace
 
 TfrmColorAdjust::TfrmColorAdjust(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmColorAdjust"));
-  setWindowTitle(QStringLiteral("Palette Color Adjustment"));
+  setWindowTitle(UiText("Palette Color Adjustment"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 224, 176));
   setPalette(pal);
   setAutoFillBackground(true);
 
-  rgAdjustType = new QGroupBox(QStringLiteral("Adjustment type"), this);
+  rgAdjustType = new QGroupBox(UiText("Adjustment type"), this);
   adjustTypes = new QButtonGroup(this);
   auto* types = new QGridLayout(rgAdjustType);
   for (int i = 0; i < kAdjustKindCount; ++i) {
-    auto* button = new QRadioButton(QString::fromLatin1(kAdjustCaptions[i]), rgAdjustType);
+    auto* button = new QRadioButton(UiText(kAdjustCaptions[i]), rgAdjustType);
     adjustTypes->addButton(button, i);
     // Two columns, filled top to bottom.
     types->addWidget(button, i % 3, i / 3);
   }
   adjustTypes->button(0)->setChecked(true);
 
-  gbOpt = new QGroupBox(QStringLiteral("Adjustment settings"), this);
-  lblAmount = new QLabel(QStringLiteral("Adjust % ... "), gbOpt);
+  gbOpt = new QGroupBox(UiText("Adjustment settings"), this);
+  lblAmount = new QLabel(UiText("Adjust % ..."), gbOpt);
   edtAmount = new QSpinBox(gbOpt);
   edtAmount->setRange(0, 100);
   edtAmount->setValue(50);
   edtAmount->setSuffix(QStringLiteral(" %"));
   lblAmount->setBuddy(edtAmount);
-  rbAdjustAll = new QRadioButton(QStringLiteral("Adjust all colors"), gbOpt);
-  rbAdjustSel = new QRadioButton(QStringLiteral("Adjust selected color"), gbOpt);
+  rbAdjustAll = new QRadioButton(UiText("Adjust all colors"), gbOpt);
+  rbAdjustSel = new QRadioButton(UiText("Adjust selected color"), gbOpt);
   rbAdjustAll->setChecked(true);
   auto* amount = new QHBoxLayout;
   amount->addWidget(lblAmount);

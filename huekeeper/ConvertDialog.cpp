@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,58 +14,57 @@
 #include "huekeeper/DialogSeam.h"
 #include "imaging/GapCheck.h"
 #include "pages/ThemeConfig.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 
 TfrmConvertOpt::TfrmConvertOpt(QWidget* parent) : QDialog(parent) {
   setObjectName("frmConvertOpt");
-  setWindowTitle("Image conversion");
+  setWindowTitle(UiText("Image conversion"));
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(255, 213, 170));
   setPalette(pal);
 
-  auto* group = new QGroupBox("Conversion settings", this);
+  auto* group = new QGroupBox(UiText("Conversion settings"), this);
   auto* form = new QFormLayout(group);
   form->setLabelAlignment(Qt::AlignLeft);
   spnThreshold = new QSpinBox(group);
   spnThreshold->setObjectName("spnThreshold");
   spnThreshold->setRange(0, 100);
   spnThreshold->setSingleStep(5);
-  form->addRow("Light/dark threshold (0-100) ......................", spnThreshold);
-  auto* note = new QLabel("(0 = more white -> 100 = more black)", group);
+  form->addRow(UiText("Light/dark threshold (0-100) ......................"), spnThreshold);
+  auto* note = new QLabel(UiText("(0: more white, 100: more black)"), group);
   form->addRow(note);
   cboGray = new QComboBox(group);
   cboGray->setObjectName("cboGray");
-  cboGray->addItems(
-      {"Convert gray as for color", "Dark grays -> black", "Med & dark grays -> black"});
-  form->addRow("Gray-to-black ............", cboGray);
-  chkCloseGaps = new QCheckBox("Close gaps up to", group);
+  cboGray->addItems({UiText("Convert gray as for color"), UiText("Dark grays -> black"),
+                     UiText("Med & dark grays -> black")});
+  form->addRow(UiText("Gray-to-black ............"), cboGray);
+  chkCloseGaps = new QCheckBox(UiText("Close gaps up to"), group);
   chkCloseGaps->setObjectName("chkCloseGaps");
   spnGapSize = new QSpinBox(group);
   spnGapSize->setObjectName("spnGapSize");
   spnGapSize->setRange(1, kMaxGapSize);
-  spnGapSize->setSuffix(" pixels");
+  spnGapSize->setSuffix(QLatin1Char(' ') + UiText("pixels"));
   auto* gapRow = new QHBoxLayout;
   gapRow->addWidget(chkCloseGaps);
   gapRow->addWidget(spnGapSize);
   gapRow->addStretch();
   form->addRow(gapRow);
-  chkPreview = new QCheckBox("Preview .........", group);
+  chkPreview = new QCheckBox(UiText("Preview ........."), group);
   chkPreview->setObjectName("chkPreview");
   chkPreview->setChecked(true);
   form->addRow(chkPreview);
 
-  btnOK = new QPushButton("OK", this);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  btnOK = buttons->button(QDialogButtonBox::Ok);
   btnOK->setObjectName("btnOK");
   btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btnOK);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* main = new QVBoxLayout(this);
   main->addWidget(group);
-  main->addLayout(buttons);
+  main->addWidget(buttons);
   main->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(spnThreshold, &QSpinBox::valueChanged, this, &TfrmConvertOpt::ChangedSettings);

@@ -14,6 +14,7 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/ImportPicture.h"
 #include "imaging/PictureFit.h"
+#include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
 
 namespace hue {
@@ -42,15 +43,22 @@ QImage PreviewImage(const TSurface32& s) {
 }  // namespace
 
 QString ImportFilter() {
-  return "All (*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.svg;*.emf;*.wmf)|"
-         "*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.svg;*.emf;*.wmf|GIF Image (*.gif)|*.gif|"
-         "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
-         "Portable Network Graphics (*.png)|*.png|Icons (*.ico)|*.ico|"
-         "SVG Drawings (*.svg)|*.svg|Enhanced Metafiles (*.emf)|*.emf";
+  const auto kind = [](const char* name, const char* patterns) {
+    return UiText(name) + QStringLiteral(" (%1)|%1").arg(QString::fromLatin1(patterns));
+  };
+  return QStringList(
+             {kind(QT_TR_NOOP("All"), "*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.svg;*.emf;*.wmf"),
+              kind(QT_TR_NOOP("GIF image"), "*.gif"),
+              kind(QT_TR_NOOP("JPEG Image File"), "*.jpg;*.jpeg"),
+              kind(QT_TR_NOOP("Bitmaps"), "*.bmp"),
+              kind(QT_TR_NOOP("Portable Network Graphics"), "*.png"),
+              kind(QT_TR_NOOP("Icons"), "*.ico"), kind(QT_TR_NOOP("SVG Drawings"), "*.svg"),
+              kind(QT_TR_NOOP("Enhanced Metafiles"), "*.emf")})
+      .join(QLatin1Char('|'));
 }
 
 TImportFileDialog::TImportFileDialog(QWidget* parent, const QString& folder, TPageArea area)
-    : QFileDialog(parent, "Import Graphic File", folder), area_(area) {
+    : QFileDialog(parent, UiText("Import Graphic File"), folder), area_(area) {
   setObjectName("dlgImport");
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptOpen);
@@ -67,7 +75,7 @@ TImportFileDialog::TImportFileDialog(QWidget* parent, const QString& folder, TPa
   lblSize = new QLabel(side);
   lblSize->setObjectName("lblSize");
   lblSize->setWordWrap(true);
-  chkFit = new QCheckBox(QString("Fit to the page area of the current theme (%1 x %2)")
+  chkFit = new QCheckBox(UiText("Fit to the page area of the current theme (%1 x %2)")
                              .arg(area.Width)
                              .arg(area.Height),
                          side);
@@ -101,12 +109,12 @@ void TImportFileDialog::ShowPreview(const QString& fileName) {
     int width = 0, height = 0;
     const TSurface32 picture = PreviewPicture(fileName.toStdString(), area_, width, height);
     lblPreview->setPixmap(QPixmap::fromImage(PreviewImage(picture)));
-    lblSize->setText(QString("%1 x %2 pixels").arg(width).arg(height));
+    lblSize->setText(UiText("%1 x %2 pixels").arg(width).arg(height));
     chkFit->setChecked(ExceedsArea(width, height, area_.Width, area_.Height));
   } catch (const EHueError& e) {
     lblSize->setText(QString::fromStdString(e.what()));
   } catch (const std::bad_alloc&) {
-    lblSize->setText("The picture is too large.");
+    lblSize->setText(UiText("The picture is too large."));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "huekeeper/DialogSeam.h"
 #include "huekeeper/Messages.h"
 #include "ui/EntryGuard.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 
@@ -21,7 +22,7 @@ QGroupBox* RadioGroup(const QString& title, const std::vector<const char*>& item
   group = new QButtonGroup(box);
   auto* layout = new QVBoxLayout(box);
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(QString::fromUtf8(items[i]), box);
+    auto* button = new QRadioButton(UiText(items[i]), box);
     group->addButton(button, static_cast<int>(i));
     layout->addWidget(button);
   }
@@ -36,22 +37,22 @@ void Check(QButtonGroup* group, int id) {
 
 TfrmWBOpt::TfrmWBOpt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmWBOpt"));
-  setWindowTitle(QStringLiteral("Coloring Book: Options"));
+  setWindowTitle(UiText("Coloring Book: Options"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(224, 192, 224));
   setPalette(pal);
   setAutoFillBackground(true);
 
   pages = new QTabWidget(this);
-  pages->addTab(BuildGeneralPage(), QStringLiteral("&General"));
-  pages->addTab(BuildPathsPage(), QStringLiteral("&Files / Paths"));
+  pages->addTab(BuildGeneralPage(), UiText("&General"));
+  pages->addTab(BuildPathsPage(), UiText("&Files / Paths"));
   pages->setCurrentIndex(0);
 
   btnOK = new TWBitBtn(TBitBtnKind::bkOK, this);
   btnOK->SetModalResult(mrNone);  // OK closes only after the options were stored
   btnCancel = new TWBitBtn(TBitBtnKind::bkCancel, this);
   btnReset = new TWBitBtn(this);
-  btnReset->setText(QStringLiteral("&Reset"));
+  btnReset->setText(UiText("&Reset"));
   btnReset->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnReset);
@@ -90,14 +91,13 @@ TfrmWBOpt::TfrmWBOpt(QWidget* parent) : QDialog(parent) {
 
 QWidget* TfrmWBOpt::BuildGeneralPage() {
   auto* page = new QWidget(this);
-  auto* options = new QGroupBox(QStringLiteral("Options"), page);
-  chkMixToBrush = new QCheckBox(QStringLiteral("Assign mixed color to paint brush"), options);
-  chkShowSplash = new QCheckBox(QStringLiteral("Show startup screen"), options);
-  chkShowPrintDlg = new QCheckBox(QStringLiteral("Show Print dialog"), options);
-  chkShowSaveDlg = new QCheckBox(QStringLiteral("Show Save dialog"), options);
-  chkHideTaskbar =
-      new QCheckBox(QStringLiteral("Cover the whole screen, hiding the panels"), options);
-  chkUseImgCursors = new QCheckBox(QStringLiteral("Use image cursors"), options);
+  auto* options = new QGroupBox(UiText("Options"), page);
+  chkMixToBrush = new QCheckBox(UiText("Assign mixed color to paint brush"), options);
+  chkShowSplash = new QCheckBox(UiText("Show startup screen"), options);
+  chkShowPrintDlg = new QCheckBox(UiText("Show Print dialog"), options);
+  chkShowSaveDlg = new QCheckBox(UiText("Show Save dialog"), options);
+  chkHideTaskbar = new QCheckBox(UiText("Cover the whole screen, hiding the panels"), options);
+  chkUseImgCursors = new QCheckBox(UiText("Use image cursors"), options);
   edtMaxHistory = new QSpinBox(options);
   edtMaxHistory->setRange(0, kMaxHistoryLimit);
   auto* optionsLayout = new QVBoxLayout(options);
@@ -105,7 +105,7 @@ QWidget* TfrmWBOpt::BuildGeneralPage() {
                        chkHideTaskbar, chkUseImgCursors})
     optionsLayout->addWidget(c);
   auto* undo = new QHBoxLayout;
-  auto* undoLabel = new QLabel(QStringLiteral("Max &Undo ..........................."), options);
+  auto* undoLabel = new QLabel(UiText("Max &Undo ..........................."), options);
   undoLabel->setBuddy(edtMaxHistory);
   undo->addWidget(undoLabel);
   undo->addWidget(edtMaxHistory);
@@ -113,11 +113,12 @@ QWidget* TfrmWBOpt::BuildGeneralPage() {
   optionsLayout->addLayout(undo);
 
   rgStayColored =
-      RadioGroup(QStringLiteral("Stay colored?"),
-                 {"Don't stay colored", "Stay colored until closed", "Stay colored until cleaned"},
+      RadioGroup(UiText("Stay colored?"),
+                 {QT_TR_NOOP("Don't stay colored"), QT_TR_NOOP("Stay colored until closed"),
+                  QT_TR_NOOP("Stay colored until cleaned")},
                  stayColored, page);
 
-  gbPassword = new QGroupBox(QStringLiteral("Parents' Password"), page);
+  gbPassword = new QGroupBox(UiText("Parents' Password"), page);
   lblPasswordNote = new QLabel(gbPassword);
   lblPasswordNote->setWordWrap(true);
   edtParentPass = new QLineEdit(gbPassword);
@@ -126,13 +127,13 @@ QWidget* TfrmWBOpt::BuildGeneralPage() {
     box->setEchoMode(QLineEdit::Password);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
   }
-  btnRemovePassword = new QPushButton(QStringLiteral("Re&move password"), gbPassword);
+  btnRemovePassword = new QPushButton(UiText("Re&move password"), gbPassword);
   btnRemovePassword->setAutoDefault(false);
-  chkPasswordPrint = new QCheckBox(QStringLiteral("Apply password on Print"), gbPassword);
-  chkPasswordSave = new QCheckBox(QStringLiteral("Apply password on &Save"), gbPassword);
+  chkPasswordPrint = new QCheckBox(UiText("Apply password on Print"), gbPassword);
+  chkPasswordSave = new QCheckBox(UiText("Apply password on &Save"), gbPassword);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Password .............."), edtParentPass);
-  form->addRow(QStringLiteral("Rep&eat ................."), edtParentPassRepeat);
+  form->addRow(UiText("&Password .............."), edtParentPass);
+  form->addRow(UiText("Rep&eat ................."), edtParentPassRepeat);
   auto* passwordLayout = new QVBoxLayout(gbPassword);
   passwordLayout->addWidget(lblPasswordNote);
   passwordLayout->addLayout(form);
@@ -155,7 +156,7 @@ QWidget* TfrmWBOpt::BuildGeneralPage() {
 
 QWidget* TfrmWBOpt::BuildPathsPage() {
   auto* page = new QWidget(this);
-  auto* paths = new QGroupBox(QStringLiteral("File Paths"), page);
+  auto* paths = new QGroupBox(UiText("File Paths"), page);
   auto* grid = new QGridLayout(paths);
   const auto row = [&](int r, const char* caption, QLineEdit*& box, QPushButton*& button) {
     box = new QLineEdit(paths);
@@ -163,23 +164,24 @@ QWidget* TfrmWBOpt::BuildPathsPage() {
     button = new QPushButton(QStringLiteral("..."), paths);
     button->setAutoDefault(false);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    auto* label = new QLabel(QString::fromUtf8(caption), paths);
+    auto* label = new QLabel(UiText(caption), paths);
     label->setBuddy(box);
     grid->addWidget(label, r, 0);
     grid->addWidget(box, r, 1);
     grid->addWidget(button, r, 2);
   };
-  row(0, "&Catalog .........", edtCatalog, btnCatalog);
-  row(1, "&Save path .....", edtSave, btnSave);
-  row(2, "&Import path ....", edtImport, btnImport);
-  row(3, "&Export path ....", edtExport, btnExport);
-  btnCatalog->setToolTip(QStringLiteral("Choose the catalog folder"));
-  btnSave->setToolTip(QStringLiteral("Choose the folder for saved colorings"));
-  btnImport->setToolTip(QStringLiteral("Choose the import folder"));
-  btnExport->setToolTip(QStringLiteral("Choose the export folder"));
+  row(0, QT_TR_NOOP("&Catalog ........."), edtCatalog, btnCatalog);
+  row(1, QT_TR_NOOP("&Save path ....."), edtSave, btnSave);
+  row(2, QT_TR_NOOP("&Import path ...."), edtImport, btnImport);
+  row(3, QT_TR_NOOP("&Export path ...."), edtExport, btnExport);
+  btnCatalog->setToolTip(UiText("Choose the catalog folder"));
+  btnSave->setToolTip(UiText("Choose the folder for saved colorings"));
+  btnImport->setToolTip(UiText("Choose the import folder"));
+  btnExport->setToolTip(UiText("Choose the export folder"));
 
-  rgSaveMode = RadioGroup(QStringLiteral("Save File Format"),
-                          {"GIF (GIF Image)", "BMP (Windows Bitmap Image)"}, saveMode, page);
+  rgSaveMode = RadioGroup(UiText("Save File Format"),
+                          {QT_TR_NOOP("GIF (GIF Image)"), QT_TR_NOOP("BMP (Windows Bitmap Image)")},
+                          saveMode, page);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(paths);
   layout->addWidget(rgSaveMode);
@@ -258,16 +260,16 @@ void TfrmWBOpt::UpdatePasswordNote() {
   switch (model_.PasswordChange()) {
     case TPasswordChange::Set:
       note = model_.NewPasswordRepeated()
-                 ? QStringLiteral("The new password is set when you press OK.")
-                 : QStringLiteral("Type the new password once more in the second box.");
+                 ? UiText("The new password is set when you press OK.")
+                 : UiText("Type the new password once more in the second box.");
       break;
     case TPasswordChange::Remove:
-      note = QStringLiteral("The password is removed when you press OK.");
+      note = UiText("The password is removed when you press OK.");
       break;
     case TPasswordChange::Keep:
       note = model_.PasswordStored()
-                 ? QStringLiteral("A password is set. Type a new one twice to replace it.")
-                 : QStringLiteral("No password is set.");
+                 ? UiText("A password is set. Type a new one twice to replace it.")
+                 : UiText("No password is set.");
       break;
   }
   lblPasswordNote->setText(note);

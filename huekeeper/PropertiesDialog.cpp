@@ -7,6 +7,7 @@
 
 #include "huekeeper/DialogSeam.h"
 #include "huekeeper/PictureSizeRules.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -42,7 +43,7 @@ QString DescriptionToLines(const std::string& description) {
 
 TfrmProperties::TfrmProperties(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmProperties"));
-  setWindowTitle(QStringLiteral("Properties"));
+  setWindowTitle(UiText("Properties"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 240, 208));
   setPalette(pal);
@@ -62,19 +63,19 @@ TfrmProperties::TfrmProperties(QWidget* parent) : QDialog(parent) {
 
   auto* size = new QHBoxLayout;
   size->addWidget(edtWidth);
-  size->addWidget(new QLabel(QStringLiteral("by"), this));
+  size->addWidget(new QLabel(UiText("by"), this));
   size->addWidget(edtHeight);
   size->addStretch();
   auto* form = new QFormLayout;
   const auto label = [this](const char* text, QWidget* buddy) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
+    auto* l = new QLabel(UiText(text), this);
     l->setBuddy(buddy);
     return l;
   };
-  form->addRow(label("&Title:", edtTitle), edtTitle);
-  form->addRow(label("&Author:", edtAuthor), edtAuthor);
-  form->addRow(label("&Description:", memDescription), memDescription);
-  form->addRow(label("&Size:", edtWidth), size);
+  form->addRow(label(QT_TR_NOOP("&Title:"), edtTitle), edtTitle);
+  form->addRow(label(QT_TR_NOOP("&Author:"), edtAuthor), edtAuthor);
+  form->addRow(label(QT_TR_NOOP("&Description:"), memDescription), memDescription);
+  form->addRow(label(QT_TR_NOOP("&Size:"), edtWidth), size);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btnOK);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "huekeeper/DialogSeam.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -36,7 +37,7 @@ QSpinBox* SideBox(QWidget* parent, int value) {
 TfrmResize::TfrmResize(int width, int height, QWidget* parent)
     : QDialog(parent), lock_(width, height) {
   setObjectName(QStringLiteral("frmResize"));
-  setWindowTitle(QStringLiteral("Picture Size"));
+  setWindowTitle(UiText("Picture Size"));
   edtWidth = SideBox(this, width);
   edtWidth->setObjectName(QStringLiteral("edtWidth"));
   edtHeight = SideBox(this, height);
@@ -47,16 +48,16 @@ TfrmResize::TfrmResize(int width, int height, QWidget* parent)
   btnLockProportions->SetAllowAllUp(true);
   btnLockProportions->SetDown(true);
   btnLockProportions->setIcon(LinkIcon());
-  btnLockProportions->setToolTip(QStringLiteral("Keep proportions"));
+  btnLockProportions->setToolTip(UiText("Keep proportions"));
   lblLimit = new QLabel(this);
   lblLimit->setStyleSheet(QStringLiteral("color: #a00000;"));
   btnOK = new TWBitBtn(TBitBtnKind::bkOK, this);
   btnCancel = new TWBitBtn(TBitBtnKind::bkCancel, this);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Width (pixels):"), this), 0, 0);
+  grid->addWidget(new QLabel(UiText("Width (pixels):"), this), 0, 0);
   grid->addWidget(edtWidth, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Height (pixels):"), this), 1, 0);
+  grid->addWidget(new QLabel(UiText("Height (pixels):"), this), 1, 0);
   grid->addWidget(edtHeight, 1, 1);
   grid->addWidget(btnLockProportions, 0, 2, 2, 1, Qt::AlignVCenter);
   auto* buttons = new QHBoxLayout;
@@ -102,7 +103,7 @@ void TfrmResize::btnLockProportionsClick() {
 void TfrmResize::CheckLimit() {
   const bool ok = PictureSizePossible(edtWidth->value(), edtHeight->value());
   btnOK->setEnabled(ok);
-  lblLimit->setText(ok ? QString() : QStringLiteral("This picture would be too large."));
+  lblLimit->setText(ok ? QString() : UiText("This picture would be too large."));
   lblLimit->setVisible(!ok);
 }
 

@@ -1,14 +1,25 @@
 // The parent tools' small dialogs and the dialog seam: the picture size dialog's locked
 // proportions and limits, the properties dialog's boxes, the colour box, the file filters that
-// also find upper-case extensions, and the scripted seam's bookkeeping.
+// also find upper-case extensions, the scripted seam's bookkeeping, and the dialogs in the
+// chosen language.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "SafeTestMain.h"
+#include "huekeeper/ColorAdjustDialog.h"
 #include "huekeeper/ColorBox.h"
+#include "huekeeper/ConvertDialog.h"
+#include "huekeeper/ImportDialog.h"
 #include "huekeeper/PictureSizeRules.h"
 #include "huekeeper/PropertiesDialog.h"
 #include "huekeeper/ResizeDialog.h"
 #include "huekeeper/ScriptedDialogs.h"
+#include "pages/IniFile.h"
+#include "ui/InterfaceText.h"
 
 using namespace hue;
 
@@ -28,6 +39,8 @@ class TestHuekeeperDialogs : public QObject {
   void fileFilters_data();
   void fileFilters();
   void scriptedSeamReportsMisses();
+  void dialogsInTheChosenLanguage_data();
+  void dialogsInTheChosenLanguage();
 };
 
 void TestHuekeeperDialogs::aspectLock_data() {
@@ -211,6 +224,75 @@ void TestHuekeeperDialogs::scriptedSeamReportsMisses() {
   dialogs->ExpectText(QString("left over"));
   QCOMPARE(dialogs->Unexpected().size(), 3);
   QCOMPARE(dialogs->Pending(), 1);
+}
+
+void TestHuekeeperDialogs::dialogsInTheChosenLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("title");        // the properties dialog
+  QTest::addColumn<QString>("titleLabel");   // its label of the title box
+  QTest::addColumn<QString>("grayItem");     // the conversion dialog's second gray mode
+  QTest::addColumn<QString>("gapSuffix");    // the unit after the gap size
+  QTest::addColumn<QString>("firstAdjust");  // the first colour adjustment, from a table
+  QTest::addColumn<QString>("okButton");     // Qt's own OK button
+  QTest::newRow("German") << "de"
+                          << "Eigenschaften"
+                          << "&Titel:"
+                          << "Dunkle Grautöne -> Schwarz"
+                          << " Pixel"
+                          << "Aufhellen"
+                          << "OK";
+  QTest::newRow("French") << "fr"
+                          << "Propriétés"
+                          << "&Titre :"
+                          << "Gris foncés -> noir"
+                          << " pixels"
+                          << "Éclaircir"
+                          << "OK";
+  QTest::newRow("Spanish") << "es"
+                           << "Propiedades"
+                           << "&Título:"
+                           << "Grises oscuros -> negro"
+                           << " píxeles"
+                           << "Aclarar"
+                           << "Aceptar";
+}
+
+void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
+  QFETCH(QString, language);
+  const std::filesystem::path file = std::filesystem::path(HUE_SOURCE_DIR) / "data" /
+                                     ("Huekeeper_" + language.toStdString() + ".ini");
+  TInterfaceTranslator own(TIniFile(file).ReadText());
+  QTranslator qt;
+  const bool qtTranslated =
+      qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  QCoreApplication::installTranslator(&own);
+  if (qtTranslated) QCoreApplication::installTranslator(&qt);
+  const auto removeTranslators = qScopeGuard([&] {
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&own);
+  });
+
+  TfrmProperties properties;
+  QTEST(properties.windowTitle(), "title");
+  QLabel* titleLabel = nullptr;
+  for (QLabel* l : properties.findChildren<QLabel*>())
+    if (l->buddy() == properties.edtTitle) titleLabel = l;
+  QVERIFY(titleLabel);
+  QTEST(titleLabel->text(), "titleLabel");
+
+  TfrmConvertOpt convert;
+  QTEST(convert.cboGray->itemText(1), "grayItem");
+  QTEST(convert.spnGapSize->suffix(), "gapSuffix");
+  if (qtTranslated) QTEST(convert.btnOK->text(), "okButton");
+
+  TfrmColorAdjust adjust;
+  QTEST(adjust.adjustTypes->button(0)->text(), "firstAdjust");
+
+  // The translated picture filter still finds every extension, in either case.
+  const QStringList filters = QtNameFilters(ImportFilter());
+  QVERIFY(!filters.first().startsWith("All "));
+  QVERIFY(FilterMatches({filters.first()}, "PHOTO.JPG"));
+  QVERIFY(FilterMatches({filters.first()}, "drawing.svg"));
 }
 
 HUE_TEST_MAIN(TestHuekeeperDialogs)
