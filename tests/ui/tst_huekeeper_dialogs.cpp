@@ -2,6 +2,7 @@
 // proportions and limits, the properties dialog's boxes, the colour box, the file filters that
 // also find upper-case extensions, the scripted seam's bookkeeping, and the dialogs in the
 // chosen language.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
@@ -287,6 +288,15 @@ void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
 
   TfrmColorAdjust adjust;
   QTEST(adjust.adjustTypes->button(0)->text(), "firstAdjust");
+
+  // The fit option wraps within the preview's width, its size whole on one line.
+  TImportFileDialog import(nullptr, QDir::tempPath(), {1006, 504});
+  const QStringList lines = import.chkFit->text().split('\n');
+  QVERIFY(lines.size() > 1);
+  for (const QString& line : lines)
+    QVERIFY2(import.chkFit->fontMetrics().horizontalAdvance(line) < import.lblPreview->width(),
+             qPrintable(line));
+  QVERIFY(lines.last().endsWith("(1006 x 504)"));
 
   // The translated picture filter still finds every extension, in either case.
   const QStringList filters = QtNameFilters(ImportFilter());
