@@ -1,5 +1,7 @@
 #include "GalleryStatus.h"
 
+#include <QStringList>
+
 #include "ui/InterfaceText.h"
 
 namespace hue {
@@ -43,12 +45,14 @@ QString ProgressText(const std::string& name, int done, int total) {
 }
 
 QString ResultText(const TGalleryResult& result, size_t listed) {
-  QString names;
+  const QString done = UiText("Done: %1").arg(Summary(result));
+  if (result.Failed.empty()) return done;
+  QStringList names;
   for (size_t i = 0; i < result.Failed.size() && i < listed; ++i)
-    names += (i == 0 ? QStringLiteral(": ") : QStringLiteral(", ")) +
-             QString::fromStdString(result.Failed[i]);
-  if (result.Failed.size() > listed) names += QStringLiteral(", ...");
-  return UiText("Done: %1").arg(Summary(result)) + names;
+    names << QString::fromStdString(result.Failed[i]);
+  if (result.Failed.size() > listed) names << QStringLiteral("...");
+  // What was done, then the skipped pictures: "%1: %2" in one pass, whatever the names hold.
+  return UiText("%1: %2").arg(done, names.join(QStringLiteral(", ")));
 }
 
 }  // namespace hue

@@ -11,6 +11,7 @@
 
 #include "KeeperTestFolder.h"
 #include "SafeTestMain.h"
+#include "TestLanguage.h"
 #include "huekeeper/ColorAdjustDialog.h"
 #include "huekeeper/Messages.h"
 #include "huekeeper/OptionsDialog.h"
@@ -89,6 +90,7 @@ class TestHuekeeperSetup : public QObject {
   void optionsFolderChooser();
   void themeDialogShowsResolutionsPreviewAndDescription();
   void mainWindowOpensTheDialogs();
+  void editorsShowTheChosenLanguage();
 };
 
 void TestHuekeeperSetup::paletteListShowsEveryPaletteAndItsMark() {
@@ -452,6 +454,30 @@ void TestHuekeeperSetup::mainWindowOpensTheDialogs() {
     QCOMPARE(opened, QString(r.dialog));
   }
   KEEPER_VERIFY_DIALOGS(f);
+}
+
+// With German installed the editors show German texts: their own from the language file, the
+// standard buttons from Qt's translation, a stored English setting shown in German.
+void TestHuekeeperSetup::editorsShowTheChosenLanguage() {
+  TKeeperFolder f;
+  WritePalettes(f);
+  f.Text("settings.ini", {"[System]", "Theme=themes/Sunny/<res>", "UseRes=Automatic", "[Themes]",
+                          "themes/Sunny/<res>=1024x768,1366x768"});
+  IniSet().LoadTheme();
+  const TTestLanguage german("Huekeeper", "de");
+  QVERIFY2(german.HasQtTexts(), "Qt's German translations are not installed");
+  {
+    TfrmPalettes e;
+    QCOMPARE(e.windowTitle(), QString("Malbuch: Paletten"));
+    QCOMPARE(e.btnDown->text(), QString("Nach un&ten"));
+    QCOMPARE(e.btnCancel->text(), QString("Abbrechen"));
+  }
+  TfrmWBTheme d;
+  QCOMPARE(d.windowTitle(), QString("Malbuch: Thema"));
+  QCOMPARE(d.themeRes->button(0)->text(), QString("Automatisch"));
+  QVERIFY(d.themeRes->button(0)->isChecked());
+  d.btnOK->click();
+  QCOMPARE(IniSet().SettingsIni.ReadString("System", "UseRes", ""), std::string("Automatic"));
 }
 
 HUE_TEST_MAIN(TestHuekeeperSetup)

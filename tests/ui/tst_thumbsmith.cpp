@@ -17,6 +17,7 @@
 
 #include "GalleryWindow.h"
 #include "SafeTestMain.h"
+#include "TestLanguage.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/GifCodec.h"
 #include "imaging/GifPicture.h"
@@ -46,6 +47,7 @@ class TstThumbsmith : public QObject {
   void goWithNothingSelectedOnlyRereadsTheList();
   void goSkipsAnUnreadablePicture();
   void closingDuringGoStopsTheRun();
+  void statusSpeaksTheChosenLanguage();
 
  private:
   template <typename T>
@@ -322,6 +324,30 @@ void TstThumbsmith::closingDuringGoStopsTheRun() {
   QVERIFY(goDisabled);
   QVERIFY(!form.isVisible());
   QVERIFY(!fs::exists(gal / "a.tn.gif"));
+  QVERIFY(errors_.empty());
+}
+
+// In French the status line counts with whole singular and plural texts and a skipped picture is
+// named after the French colon; a missing folder is reported in French.
+void TstThumbsmith::statusSpeaksTheChosenLanguage() {
+  const fs::path gal = root_ / "gal";
+  WriteGif(gal / "cat.gif", 30, 20);
+  const test::TTestLanguage french("Thumbsmith", "fr");
+  TfrmGallery form({gal.string()}, pictures_);
+  QLabel* status = Find<QLabel>(form, "lblStatus");
+  QCOMPARE(status->text(), QString("2 images GIF, 0 sélectionnée(s)"));
+  QCOMPARE(Find<QPushButton>(form, "btnGO")->text(), QString("LANCER"));
+  Select(form, {"Bird.GIF", "cat.gif"});
+  ClickGO(form);
+  QCOMPARE(status->text(),
+           QString("Terminé : 1 miniature écrite, 1 image n'a pas pu être lue : Bird.GIF"));
+  try {
+    form.SetFolder(root_ / "gone");
+    QFAIL("a missing folder was accepted");
+  } catch (const EHueError& e) {
+    QCOMPARE(QString::fromStdString(e.what()),
+             QString("Le dossier « %1 » n'existe pas.").arg(Q(root_ / "gone")));
+  }
   QVERIFY(errors_.empty());
 }
 
