@@ -7,8 +7,9 @@
 namespace hue {
 
 void InstallCatalogCommands(TfrmParent& w) {
-  w.AddCommand({.Name = "actCatalogEdit", .Caption = "&Edit catalog...", .Menu = "Catalog"},
-               [] { ShowCatalogEditor(); });
+  w.AddCommand(
+      {.Name = "actCatalogEdit", .Caption = QT_TR_NOOP("&Edit catalog..."), .Menu = "Catalog"},
+      [] { ShowCatalogEditor(); });
 }
 
 }  // namespace hue

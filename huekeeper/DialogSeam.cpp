@@ -1,4 +1,5 @@
 #include "huekeeper/DialogSeam.h"
+#include "ui/InterfaceText.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -71,7 +72,7 @@ QStringList QtNameFilters(const QString& classicFilter) {
       AddBothCases(patterns, p.trimmed());
     filters << QStringLiteral("%1 (%2)").arg(text, patterns.join(' '));
   }
-  if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
+  if (filters.isEmpty()) filters << UiText("All files") + QStringLiteral(" (*)");
   return filters;
 }
 

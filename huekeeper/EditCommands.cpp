@@ -16,6 +16,7 @@
 #include "imaging/FileIO.h"
 #include "imaging/GifCodec.h"
 #include "imaging/PictureEdits.h"
+#include "ui/InterfaceText.h"
 #include "ui/PainterWidget.h"
 
 namespace hue {
@@ -160,7 +161,7 @@ void TfrmParent::ResizePicture(int width, int height) {
 void TfrmParent::ExportPicture(const QString& kindName, const QString& extension) {
   if (!HasPicture()) ShowErrorMsg("errNoGraphic");
   TFileRequest request;
-  request.Title = QStringLiteral("Export Graphic File");
+  request.Title = UiText("Export Graphic File");
   request.Filter = QStringLiteral("%1 (*%2)|*%2").arg(kindName, extension);
   request.DefaultExt = extension;
   request.Folder = exportFolder_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "huekeeper/ToolIcons.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -11,28 +12,28 @@ constexpr int kToolGroup = 1;
 
 }  // namespace
 
-TEditToolBar::TEditToolBar(QWidget* parent) : QToolBar(QStringLiteral("Editing"), parent) {
+TEditToolBar::TEditToolBar(QWidget* parent) : QToolBar(UiText("Editing"), parent) {
   setObjectName(QStringLiteral("tbar"));
   setMovable(false);
   setFloatable(false);
   setIconSize(QSize(24, 24));
-  tbMarker = AddButton(int(TToolIcon::Marker), QStringLiteral("Draw"), kToolGroup);
-  edtMarkerSize = AddSize(3, QStringLiteral("Marker size"));
+  tbMarker = AddButton(int(TToolIcon::Marker), UiText("Draw"), kToolGroup);
+  edtMarkerSize = AddSize(3, UiText("Marker size"));
   addSeparator();
-  tbEraser = AddButton(int(TToolIcon::Eraser), QStringLiteral("Erase"), kToolGroup);
-  edtEraserSize = AddSize(8, QStringLiteral("Eraser size"));
+  tbEraser = AddButton(int(TToolIcon::Eraser), UiText("Erase"), kToolGroup);
+  edtEraserSize = AddSize(8, UiText("Eraser size"));
   addSeparator();
-  tbPaint = AddButton(int(TToolIcon::Fill), QStringLiteral("Fill"), kToolGroup);
+  tbPaint = AddButton(int(TToolIcon::Fill), UiText("Fill"), kToolGroup);
   cboColor = new TColorBox(this);
   cboColor->setObjectName(QStringLiteral("cboColor"));
   cboColor->setFocusPolicy(Qt::ClickFocus);
   addWidget(cboColor);
   addSeparator();
-  tbWash = AddButton(int(TToolIcon::Wash), QStringLiteral("Wash"), 0);
-  tbBorder = AddButton(int(TToolIcon::Border), QStringLiteral("Draw border"), 0);
+  tbWash = AddButton(int(TToolIcon::Wash), UiText("Wash"), 0);
+  tbBorder = AddButton(int(TToolIcon::Border), UiText("Draw border"), 0);
   addSeparator();
-  tbZoomIn = AddButton(int(TToolIcon::ZoomIn), QStringLiteral("Zoom in"), 0);
-  tbZoomOut = AddButton(int(TToolIcon::ZoomOut), QStringLiteral("Zoom out"), 0);
+  tbZoomIn = AddButton(int(TToolIcon::ZoomIn), UiText("Zoom in"), 0);
+  tbZoomOut = AddButton(int(TToolIcon::ZoomOut), UiText("Zoom out"), 0);
   tbMarker->SetDown(true);
 
   for (TWSpdBtn* b : {tbMarker, tbEraser, tbPaint})

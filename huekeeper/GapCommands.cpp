@@ -103,13 +103,13 @@ bool ConfirmGapsBeforeSave(TfrmParent& w) {
 
 void InstallGapCommands(TfrmParent& w) {
   w.AddCommand({.Name = "actEditCheckGaps",
-                .Caption = "Check for &gaps",
+                .Caption = QT_TR_NOOP("Check for &gaps"),
                 .Shortcut = QKeySequence("Ctrl+G"),
                 .Menu = "Edit",
                 .Rule = TEnableRule::Editing},
                [&w] { CheckForGaps(w); });
   w.AddCommand({.Name = "actEditCloseGaps",
-                .Caption = "C&lose gaps",
+                .Caption = QT_TR_NOOP("C&lose gaps"),
                 .Menu = "Edit",
                 .Rule = TEnableRule::Editing},
                [&w] {
@@ -118,7 +118,7 @@ void InstallGapCommands(TfrmParent& w) {
                    Dialogs().Inform(MsgFmtText("msgNoGaps", {std::int64_t{GapSize()}}));
                  CloseCanvasGaps(w, gaps);
                });
-  w.AddCommand({.Name = "actEditGapSize", .Caption = "Gap si&ze...", .Menu = "Edit"},
+  w.AddCommand({.Name = "actEditGapSize", .Caption = QT_TR_NOOP("Gap si&ze..."), .Menu = "Edit"},
                [] { ChooseGapSize(); });
   // Marks belong to the outline they were found in: leaving editing mode or any change that
   // adds an undo step clears them.

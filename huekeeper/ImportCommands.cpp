@@ -19,6 +19,7 @@
 #include "imaging/LineArt.h"
 #include "imaging/PictureFit.h"
 #include "pages/SettingsStore.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -86,7 +87,7 @@ void Paste(TfrmParent& w) {
 
 TSurface32 FromQImage(const QImage& image) {
   if (!PictureSizeAllowed(image.width(), image.height()))
-    throw EHueError("The picture on the clipboard is too large");
+    throw EHueError(UiText("The picture on the clipboard is too large.").toStdString());
   const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
   TSurface32 s(rgb.width(), rgb.height());
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(rgb.width()) * rgb.height());
@@ -141,19 +142,19 @@ void InstallImportCommands(TfrmParent& w) {
   // The import dialog starts in the import folder as it was when the window was made.
   const QString importFolder = QString::fromStdString(WBIni().ImportPath());
   w.AddCommand({.Name = "actFileImport",
-                .Caption = "&Import...",
+                .Caption = QT_TR_NOOP("&Import..."),
                 .Shortcut = QKeySequence("Ctrl+I"),
                 .Menu = "File",
                 .Before = "mnuFileExport"},
                [&w, importFolder] { ImportFile(w, importFolder); });
   w.AddCommand({.Name = "actFileImportFolder",
-                .Caption = "Import a &folder...",
+                .Caption = QT_TR_NOOP("Import a &folder..."),
                 .Menu = "File",
                 .Before = "mnuFileExport",
                 .Rule = TEnableRule::Always},
                [&w, importFolder] { ImportFolder(w, importFolder); });
   w.AddCommand({.Name = "actEditPaste",
-                .Caption = "&Paste",
+                .Caption = QT_TR_NOOP("&Paste"),
                 .Shortcut = QKeySequence("Ctrl+V"),
                 .Menu = "Edit",
                 .Before = "sepEditResize"},

@@ -12,13 +12,12 @@
 #include "imaging/PictureEdits.h"
 #include "pages/FolderMatch.h"
 #include "pages/SettingsStore.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
 
 constexpr TColor kPaper = 0xFFFFFF;
-
-const QString kPageFilter = QStringLiteral("Hueland coloring pages (*.wbx)|*.wbx");
 
 std::string NameOnly(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().string();
@@ -30,7 +29,7 @@ bool TfrmParent::NewPage() {
   TWBGraphic props;
   if (!EditPageProperties(props)) return false;
   CloseDocument();
-  setWindowTitle(baseCaption_ + QStringLiteral(" - [untitled]"));
+  setWindowTitle(baseCaption_ + QStringLiteral(" - [") + UiText("untitled") + QLatin1Char(']'));
   page_.Clear();
   page_.SetModified(false);
   page_.SetTitle(props.Title());
@@ -130,8 +129,8 @@ bool TfrmParent::SavePage() {
 bool TfrmParent::SavePageAs() {
   if (const auto nested = CheckBeforeSave(true)) return *nested;
   TFileRequest request;
-  request.Title = QStringLiteral("Save Hueland Coloring Page");
-  request.Filter = kPageFilter;
+  request.Title = UiText("Save Hueland Coloring Page");
+  request.Filter = UiText("Hueland coloring pages") + QStringLiteral(" (*.wbx)|*.wbx");
   request.DefaultExt = QStringLiteral(".wbx");
   request.Folder = catalogFolder_;
   request.FileName = QString::fromStdString(NameOnly(page_.FileName()));

@@ -52,13 +52,13 @@ TfrmParent::TfrmParent(const QStringList& arguments, QWidget* parent) : QMainWin
   BuildToolBar();
   LoadWelcome();
   ShowWelcome(true);
-  sbInfo_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(GetVersionText()));
+  sbInfo_ = new QLabel(UiText("Version %1").arg(QString::fromStdString(GetVersionText())));
   sbInfo_->setObjectName(QStringLiteral("sbInfo"));
   statusBar()->addWidget(sbInfo_);
   // The file dialogs start where the folders were when the window was made.
   catalogFolder_ = QString::fromStdString(WBIni().CatalogPath());
   exportFolder_ = QString::fromStdString(WBIni().ExportPath());
-  setWindowTitle(QStringLiteral("Coloring Book: Parent tools"));
+  setWindowTitle(UiText("Coloring Book: Parent tools"));
   baseCaption_ = windowTitle();
   if (!arguments.isEmpty()) startupFile_ = arguments.first();
   InstallCommandGroups();
@@ -83,7 +83,7 @@ void TfrmParent::BuildPanels() {
   pnlImage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pnlImage_->setLineWidth(2);
   SetBackground(pnlImage_, kImagePanel);
-  lblNoPicture_ = new QLabel(QStringLiteral("No Picture Loaded"), pnlImage_);
+  lblNoPicture_ = new QLabel(UiText("No Picture Loaded"), pnlImage_);
   lblNoPicture_->setAlignment(Qt::AlignCenter);
   lblNoPicture_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
   sbImage_ = new QScrollArea(pnlImage_);

@@ -9,11 +9,11 @@
 namespace hue {
 
 void InstallSetupCommands(TfrmParent& w) {
-  w.AddCommand({"actOptionsColoring", "&Coloring book options ...", {}, "Options"},
+  w.AddCommand({"actOptionsColoring", QT_TR_NOOP("&Coloring book options ..."), {}, "Options"},
                [&w] { ShowOptionsDialog(&w); });
-  w.AddCommand({"actOptionsTheme", "Select &Theme ...", {}, "Options"},
+  w.AddCommand({"actOptionsTheme", QT_TR_NOOP("Select &Theme ..."), {}, "Options"},
                [&w] { ShowThemeDialog(&w); });
-  w.AddCommand({"actPaletteEdit", "&Edit palettes...", {}, "Palettes"},
+  w.AddCommand({"actPaletteEdit", QT_TR_NOOP("&Edit palettes..."), {}, "Palettes"},
                [&w] { ShowPaletteEditor(&w); });
 }
 

@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
   using namespace hue;
   TSafeApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Huekeeper"));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Coloring Book Parent"));
   InstallFirstPaintProbe("QTextBrowser");  // the parents' guide, shown at start
   try {
     InstallPlatformHooks();
@@ -32,6 +31,8 @@ int main(int argc, char** argv) {
     InitFolders();
     CreateIniSet();
     InstallInterfaceTranslation();
+    // The caption of every box from here on; before it, the program's name.
+    QGuiApplication::setApplicationDisplayName(UiText("Coloring Book Parent"));
     SetDesktopIdentity(kHuekeeperId, kHuekeeperId);
     int result = 0;
     {

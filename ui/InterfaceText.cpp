@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <memory>
+#include <vector>
 
 #include "pages/ThemeConfig.h"
 
@@ -49,17 +51,20 @@ QString TInterfaceTranslator::translate(const char* /*context*/, const char* sou
 }
 
 void InstallInterfaceTranslation() {
+  // The translators installed before, removed when the language changes.
+  static std::vector<std::unique_ptr<QTranslator>> installed;
+  for (const auto& t : installed)
+    QCoreApplication::removeTranslator(t.get());
+  installed.clear();
   if (!IniSetExists() || IniSet().Lang.empty() || IniSet().Lang == "en") return;
-  auto* app = QCoreApplication::instance();
-  auto* own = new TInterfaceTranslator(IniSet().LangIni.ReadText(), app);
-  QCoreApplication::installTranslator(own);
+  installed.push_back(std::make_unique<TInterfaceTranslator>(IniSet().LangIni.ReadText()));
   // Qt's translations are optional: without them its dialogs stay English.
-  auto* qt = new QTranslator(app);
+  auto qt = std::make_unique<QTranslator>();
   if (qt->load(QLocale(QString::fromStdString(IniSet().Lang)), QStringLiteral("qtbase"),
                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
-  else
-    delete qt;
+    installed.push_back(std::move(qt));
+  for (const auto& t : installed)
+    QCoreApplication::installTranslator(t.get());
 }
 
 }  // namespace hue

@@ -39,7 +39,8 @@ class TInterfaceTranslator : public QTranslator {
 };
 
 // Installs the translations of the ini set's language (its language file and Qt's own) into the
-// application. Call once after the ini set exists; English installs nothing.
+// application, in place of those installed before. Call after the ini set exists; English
+// installs nothing. Widgets made before keep their texts.
 void InstallInterfaceTranslation();
 
 }  // namespace hue

@@ -45,10 +45,13 @@ copy_program() {
 }
 
 # A home folder of its own for the programs: settings, state and pictures stay inside the run.
+# The programs speak English, whatever the machine's locale (the runs find windows by their
+# titles); a run that wants another language sets the locale when it starts a program.
 use_home() {
   mkdir -p "$1"
   export HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_DATA_HOME=$1/.local/share \
-    XDG_STATE_HOME=$1/.local/state XDG_CACHE_HOME=$1/.cache QT_QPA_PLATFORM=xcb
+    XDG_STATE_HOME=$1/.local/state XDG_CACHE_HOME=$1/.cache QT_QPA_PLATFORM=xcb \
+    LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C.UTF-8
 }
 
 # in_xvfb <WxH> <session script> [argument...]: the session script runs in strict mode on a

@@ -15,6 +15,7 @@
 #include "SafeTestMain.h"
 #include "huekeeper/EditToolBar.h"
 #include "imaging/PictureEdits.h"
+#include "ui/InterfaceText.h"
 
 using namespace hue;
 using namespace hue::test;
@@ -68,6 +69,7 @@ class TestHuekeeper : public QObject {
   void zoomAndKeys();
   void copyAndExportIncludeStrokes();
   void welcomePanelAndHelp();
+  void windowInTheChosenLanguage();
 };
 
 void TestHuekeeper::enablingRules_data() {
@@ -488,6 +490,38 @@ void TestHuekeeper::welcomePanelAndHelp() {
   // A picture hides the panel.
   w.OpenPage(folder.WritePage("catalog/moon.wbx", "Moon"));
   QVERIFY(!w.WelcomeShown());
+  KEEPER_VERIFY_DIALOGS(folder);
+}
+
+// The language chosen in the settings (here German, with the shipped language file) names the
+// menus, the commands and the tool bar's hints; Qt's key names follow when its translations are
+// installed (the build installs them). Going back to English removes the translations.
+void TestHuekeeper::windowInTheChosenLanguage() {
+  TKeeperFolder folder;
+  std::filesystem::copy_file(std::filesystem::path(HUE_SOURCE_DIR) / "data" / "Huekeeper_de.ini",
+                             folder.Std("Huekeeper_de.ini"));
+  const auto chooseLanguage = [&](const char* code) {
+    IniSet().AppIni.WriteString("System", "Lang", code);
+    FreeIniSet();
+    CreateIniSet(folder.Std("Huekeeper"));
+    InstallInterfaceTranslation();
+  };
+  chooseLanguage("de");
+  {
+    TfrmParent w;
+    QCOMPARE(w.Menu("File")->title(), QStringLiteral("&Datei"));
+    QCOMPARE(w.Action("actFileImport")->text(), QStringLiteral("&Importieren..."));
+    QCOMPARE(w.Action("actOptionsTheme")->text(), QStringLiteral("&Thema wählen ..."));
+    QCOMPARE(w.ToolBar().tbMarker->toolTip(), QStringLiteral("Zeichnen"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Malbuch: Werkzeuge für Eltern"));
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+N"));
+  }
+  chooseLanguage("en");
+  TfrmParent w;
+  QCOMPARE(w.Menu("File")->title(), QStringLiteral("&File"));
+  QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+           QStringLiteral("Ctrl+N"));
   KEEPER_VERIFY_DIALOGS(folder);
 }
 

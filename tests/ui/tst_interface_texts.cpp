@@ -57,6 +57,13 @@ std::set<QString> Arguments(const QString& text) {
   return found;
 }
 
+// A menu text as a guide names it: without its access key and its trailing dots.
+QString Plain(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  text.remove(QRegularExpression(QStringLiteral("\\s*\\.\\.\\.$")));
+  return text.trimmed();
+}
+
 // The number of access keys ("&x"; "&&" is a plain "&").
 int AccessKeys(QString text) {
   return int(text.remove(QStringLiteral("&&")).count(QLatin1Char('&')));
@@ -83,6 +90,8 @@ class TstInterfaceTexts : public QObject {
   void installedTranslatorServesUiText();
   void everyMarkedTextIsTranslated_data();
   void everyMarkedTextIsTranslated();
+  void guideNamesMenuCommandsAsShown_data();
+  void guideNamesMenuCommandsAsShown();
 };
 
 void TstInterfaceTexts::translatorReadsTheInterfaceSections() {
@@ -149,6 +158,39 @@ void TstInterfaceTexts::everyMarkedTextIsTranslated() {
                qPrintable(QStringLiteral("no longer used: ") + QString::fromStdString(e.Key)));
     }
   }
+}
+
+void TstInterfaceTexts::guideNamesMenuCommandsAsShown_data() {
+  QTest::addColumn<QString>("language");
+  for (const char* code : {"en", "de", "fr", "es"})
+    QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Every "Menu > Command" of the parents' guide names texts the parent tools show in that
+// language, so a guide cannot lag behind its menus.
+void TstInterfaceTexts::guideNamesMenuCommandsAsShown() {
+  QFETCH(QString, language);
+  const fs::path data = kSource / "data";
+  const TInterfaceTranslator t(
+      TIniFile(data / ("Huekeeper_" + language.toStdString() + ".ini")).ReadText());
+  std::set<QString> shown;
+  for (const auto& [english, where] : MarkedTexts(kPrograms[0].folders)) {
+    const QByteArray source = english.toUtf8();
+    const QString translated = t.translate("any", source.constData(), nullptr, -1);
+    shown.insert(Plain(language == "en" ? english : translated));
+  }
+  const QString guide =
+      QString::fromStdString(ReadAll(data / ("parent_" + language.toStdString() + ".html")));
+  static const QRegularExpression kPath(QStringLiteral("<b>([^<>]+) &gt;\\s+([^<>]+)</b>"));
+  int paths = 0;
+  for (const auto& m : kPath.globalMatch(guide)) {
+    ++paths;
+    for (QString part : {m.captured(1), m.captured(2)}) {
+      part = part.simplified();
+      QVERIFY2(shown.count(part) == 1, qPrintable(QStringLiteral("not a menu text: ") + part));
+    }
+  }
+  QVERIFY(paths >= 10);
 }
 
 HUE_TEST_MAIN(TstInterfaceTexts)
