@@ -19,6 +19,7 @@
 #include "huekeeper/PropertiesDialog.h"
 #include "huekeeper/ResizeDialog.h"
 #include "huekeeper/ScriptedDialogs.h"
+#include "huekeeper/SvgImport.h"
 
 using namespace hue;
 
@@ -233,27 +234,31 @@ void TestHuekeeperDialogs::dialogsInTheChosenLanguage_data() {
   QTest::addColumn<QString>("gapSuffix");    // the unit after the gap size
   QTest::addColumn<QString>("firstAdjust");  // the first colour adjustment, from a table
   QTest::addColumn<QString>("okButton");     // Qt's own OK button
+  QTest::addColumn<QString>("refusal");      // why a drawing with a style sheet is refused
   QTest::newRow("German") << "de"
                           << "Eigenschaften"
                           << "&Titel:"
                           << "Dunkle Grautöne -> Schwarz"
                           << " Pixel"
                           << "Aufhellen"
-                          << "OK";
+                          << "OK"
+                          << "sie verweist auf eine Stylesheet-Datei";
   QTest::newRow("French") << "fr"
                           << "Propriétés"
                           << "&Titre :"
                           << "Gris foncés -> noir"
                           << " pixels"
                           << "Éclaircir"
-                          << "OK";
+                          << "OK"
+                          << "il renvoie à un fichier de feuille de style";
   QTest::newRow("Spanish") << "es"
                            << "Propiedades"
                            << "&Título:"
                            << "Grises oscuros -> negro"
                            << " píxeles"
                            << "Aclarar"
-                           << "Aceptar";
+                           << "Aceptar"
+                           << "remite a un archivo de hoja de estilo";
 }
 
 void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
@@ -284,6 +289,8 @@ void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
     QVERIFY2(import.chkFit->fontMetrics().horizontalAdvance(line) < import.lblPreview->width(),
              qPrintable(line));
   QVERIFY(lines.last().endsWith("(1006 x 504)"));
+
+  QTEST(SvgRefusal("<?xml-stylesheet href=\"a.css\"?><svg/>"), "refusal");
 
   // The translated picture filter still finds every extension, in either case.
   const QStringList filters = QtNameFilters(ImportFilter());
