@@ -72,7 +72,8 @@ QString SvgRefusal(const QByteArray& svg) {
 
 TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea area) {
   const auto fail = [&](const QString& why) {
-    throw EHueError("The drawing \"" + name + "\" cannot be imported: " + why.toStdString() + ".");
+    throw EHueError::Fmt(UserText("The drawing \"%1\" cannot be imported: %2."),
+                         {name, why.toStdString()});
   };
   if (const QString why = SvgRefusal(svg); !why.isEmpty()) fail(why);
   QSvgRenderer renderer(svg);
@@ -103,9 +104,9 @@ TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea a
 TSurface32 LoadSvgPicture(const std::string& fileName, TPageArea area) {
   QFile file(QString::fromStdString(fileName));
   if (!file.open(QIODevice::ReadOnly))
-    throw EHueError("Cannot open the drawing \"" + fileName + "\"");
+    throw EHueError::Fmt(UserText("Cannot open the drawing \"%1\""), {fileName});
   if (file.size() > kMaxSvgFileBytes)
-    throw EHueError("The drawing \"" + fileName + "\" is too large to import");
+    throw EHueError::Fmt(UserText("The drawing \"%1\" is too large to import"), {fileName});
   return RenderSvg(file.readAll(), fileName, area);
 }
 

@@ -26,6 +26,7 @@
 #include "pages/GalleryJob.h"
 #include "ui/EntryGuard.h"
 #include "ui/InterfaceText.h"
+#include "ui/SafeApplication.h"
 
 namespace hue {
 namespace fs = std::filesystem;
@@ -304,7 +305,7 @@ void TfrmGallery::FillFileList() {
   try {
     names = ListGifFiles(folder_);
   } catch (const std::exception& e) {
-    lblStatus->setText(QString::fromStdString(e.what()));
+    lblStatus->setText(ErrorText(e));
     throw;
   }
   for (const std::string& name : names) {
