@@ -29,6 +29,7 @@ TfrmConvertOpt::TfrmConvertOpt(QWidget* parent) : QDialog(parent) {
   auto* group = new QGroupBox(UiText("Conversion settings"), this);
   auto* form = new QFormLayout(group);
   form->setLabelAlignment(Qt::AlignLeft);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   spnThreshold = new QSpinBox(group);
   spnThreshold->setObjectName("spnThreshold");
   spnThreshold->setRange(0, 100);

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "huekeeper/DialogSeam.h"
@@ -33,6 +35,35 @@ TSurface32 PreviewPicture(const std::string& fileName, TPageArea area, int& widt
     return drawing;
   }
   return LoadImportPictureFitted(fileName, kPreviewSide, kPreviewSide, width, height);
+}
+
+// The words of a text, a size "w x h" kept as one.
+QStringList WrapUnits(const QString& text) {
+  QStringList units;
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (words[i] == QLatin1String("x") && !units.isEmpty() && i + 1 < words.size())
+      units.back() += QLatin1String(" x ") + words[++i];
+    else
+      units << words[i];
+  }
+  return units;
+}
+
+// The text with line breaks between words so that no line is wider than `width` pixels (a word
+// longer than that stays whole on its own line).
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+  QString wrapped, line;
+  for (const QString& word : WrapUnits(text)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      wrapped += line + QLatin1Char('\n');
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return wrapped + line;
 }
 
 QImage PreviewImage(const TSurface32& s) {
@@ -76,11 +107,17 @@ TImportFileDialog::TImportFileDialog(QWidget* parent, const QString& folder, TPa
   lblSize = new QLabel(side);
   lblSize->setObjectName("lblSize");
   lblSize->setWordWrap(true);
-  chkFit = new QCheckBox(UiText("Fit to the page area of the current theme (%1 x %2)")
-                             .arg(area.Width)
-                             .arg(area.Height),
-                         side);
+  // The column is as wide as the preview, whatever the language: the fit option wraps.
+  side->setFixedWidth(lblPreview->width() + column->contentsMargins().left() +
+                      column->contentsMargins().right());
+  chkFit = new QCheckBox(side);
   chkFit->setObjectName("chkFit");
+  const int box = chkFit->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chkFit) +
+                  chkFit->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, chkFit);
+  chkFit->setText(WrapToWidth(UiText("Fit to the page area of the current theme (%1 x %2)")
+                                  .arg(area.Width)
+                                  .arg(area.Height),
+                              chkFit->fontMetrics(), lblPreview->width() - box));
   chkFit->setEnabled(area.Width > 0 && area.Height > 0);
   column->addWidget(lblPreview);
   column->addWidget(lblSize);
@@ -88,6 +125,9 @@ TImportFileDialog::TImportFileDialog(QWidget* parent, const QString& folder, TPa
   column->addStretch();
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
     grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
+  // Room for the folders, the file list and the preview side by side, within the screen.
+  const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : QSize(800, 600);
+  resize(sizeHint().expandedTo(QSize(kPreviewSide * 4, kPreviewSide * 2 + 80)).boundedTo(room));
   connect(this, &QFileDialog::currentChanged, this, &TImportFileDialog::ShowPreview);
   // A name typed or chosen in the name box shows too, before the folder's list has loaded.
   if (auto* name = findChild<QLineEdit*>("fileNameEdit"))

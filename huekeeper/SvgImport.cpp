@@ -10,6 +10,7 @@
 #include "imaging/ErrorReport.h"
 #include "imaging/ImportPicture.h"
 #include "imaging/PictureFit.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -39,45 +40,47 @@ QString SvgRefusal(const QByteArray& svg) {
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
       case QXmlStreamReader::DTD:
-        return "it declares a document type (entities are not allowed)";
+        return UiText("it declares a document type (entities are not allowed)");
       case QXmlStreamReader::EntityReference:
-        return "it uses entities";
+        return UiText("it uses entities");
       case QXmlStreamReader::StartElement:
-        if (++depth > kMaxSvgDepth) return "its elements are nested too deeply";
-        if (++elements > kMaxSvgElements) return "it has too many elements";
+        if (++depth > kMaxSvgDepth) return UiText("its elements are nested too deeply");
+        if (++elements > kMaxSvgElements) return UiText("it has too many elements");
         for (const QXmlStreamAttribute& a : xml.attributes()) {
           if (a.name() == u"href" && !InsideReference(a.value()))
-            return "it refers to another file or address (" + a.value().toString().left(80) + ")";
-          if (!UrlsInside(a.value())) return "it refers to another file or address";
+            return UiText("it refers to another file or address (%1)")
+                .arg(a.value().toString().left(80));
+          if (!UrlsInside(a.value())) return UiText("it refers to another file or address");
         }
         break;
       case QXmlStreamReader::EndElement:
         --depth;
         break;
       case QXmlStreamReader::Characters:
-        if (!UrlsInside(xml.text())) return "its style refers to another file or address";
+        if (!UrlsInside(xml.text())) return UiText("its style refers to another file or address");
         break;
       case QXmlStreamReader::ProcessingInstruction:
         if (xml.processingInstructionTarget() == u"xml-stylesheet")
-          return "it refers to a style sheet file";
+          return UiText("it refers to a style sheet file");
         break;
       default:
         break;
     }
   }
-  if (xml.hasError()) return "it is not a well-formed drawing (" + xml.errorString() + ")";
-  if (elements == 0) return "it holds no drawing";
+  if (xml.hasError()) return UiText("it is not a well-formed drawing (%1)").arg(xml.errorString());
+  if (elements == 0) return UiText("it holds no drawing");
   return {};
 }
 
 TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea area) {
   const auto fail = [&](const QString& why) {
-    throw EHueError::Fmt(UserText("The drawing \"%1\" cannot be imported: %2."),
-                         {name, why.toStdString()});
+    throw EHueError(UiText("The drawing \"%1\" cannot be imported: %2.")
+                        .arg(QString::fromStdString(name), why)
+                        .toStdString());
   };
   if (const QString why = SvgRefusal(svg); !why.isEmpty()) fail(why);
   QSvgRenderer renderer(svg);
-  if (!renderer.isValid()) fail("Qt cannot read it as SVG");
+  if (!renderer.isValid()) fail(UiText("Qt cannot read it as SVG"));
   if (area.Width <= 0 || area.Height <= 0) area = {1000, 1000};
   const QRectF box = renderer.viewBoxF();
   int w = area.Width, h = area.Height;
@@ -87,7 +90,7 @@ TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea a
     w = std::clamp(static_cast<int>(box.width() * scale + 0.5), 1, area.Width);
     h = std::clamp(static_cast<int>(box.height() * scale + 0.5), 1, area.Height);
   }
-  if (!PictureSizeAllowed(w, h)) fail("it is too large");
+  if (!PictureSizeAllowed(w, h)) fail(UiText("it is too large"));
   TSurface32 out(w, h);
   out.Fill(0xFFFFFF);
   QImage target(reinterpret_cast<uchar*>(out.Bits()), w, h, out.BytesPerLine(),
@@ -104,9 +107,13 @@ TSurface32 RenderSvg(const QByteArray& svg, const std::string& name, TPageArea a
 TSurface32 LoadSvgPicture(const std::string& fileName, TPageArea area) {
   QFile file(QString::fromStdString(fileName));
   if (!file.open(QIODevice::ReadOnly))
-    throw EHueError::Fmt(UserText("Cannot open the drawing \"%1\""), {fileName});
+    throw EHueError(UiText("Cannot open the drawing \"%1\"")
+                        .arg(QString::fromStdString(fileName))
+                        .toStdString());
   if (file.size() > kMaxSvgFileBytes)
-    throw EHueError::Fmt(UserText("The drawing \"%1\" is too large to import"), {fileName});
+    throw EHueError(UiText("The drawing \"%1\" is too large to import")
+                        .arg(QString::fromStdString(fileName))
+                        .toStdString());
   return RenderSvg(file.readAll(), fileName, area);
 }
 

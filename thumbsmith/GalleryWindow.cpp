@@ -26,7 +26,6 @@
 #include "pages/GalleryJob.h"
 #include "ui/EntryGuard.h"
 #include "ui/InterfaceText.h"
-#include "ui/SafeApplication.h"
 
 namespace hue {
 namespace fs = std::filesystem;
@@ -304,9 +303,15 @@ void TfrmGallery::FillFileList() {
   std::vector<std::string> names;
   try {
     names = ListGifFiles(folder_);
-  } catch (const std::exception& e) {
-    lblStatus->setText(ErrorText(e));
-    throw;
+  } catch (const EHueError&) {
+    // Said in the chosen language, with the system's reason when the folder still refuses.
+    std::error_code ec;
+    const fs::directory_iterator probe(folder_, ec);
+    const QString text = ec ? UiText("The folder \"%1\" cannot be read: %2")
+                                  .arg(ToQ(folder_), QString::fromStdString(ec.message()))
+                            : UiText("The folder \"%1\" cannot be read.").arg(ToQ(folder_));
+    lblStatus->setText(text);
+    throw EHueError(text.toStdString());
   }
   for (const std::string& name : names) {
     auto* item = new QListWidgetItem(icon, QString::fromStdString(name), flb);

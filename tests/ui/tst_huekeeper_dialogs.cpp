@@ -2,14 +2,15 @@
 // proportions and limits, the properties dialog's boxes, the colour box, the file filters that
 // also find upper-case extensions, the scripted seam's bookkeeping, and the dialogs in the
 // chosen language.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLibraryInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
 
 #include "SafeTestMain.h"
+#include "TestLanguage.h"
 #include "huekeeper/ColorAdjustDialog.h"
 #include "huekeeper/ColorBox.h"
 #include "huekeeper/ConvertDialog.h"
@@ -18,8 +19,7 @@
 #include "huekeeper/PropertiesDialog.h"
 #include "huekeeper/ResizeDialog.h"
 #include "huekeeper/ScriptedDialogs.h"
-#include "pages/IniFile.h"
-#include "ui/InterfaceText.h"
+#include "huekeeper/SvgImport.h"
 
 using namespace hue;
 
@@ -234,43 +234,36 @@ void TestHuekeeperDialogs::dialogsInTheChosenLanguage_data() {
   QTest::addColumn<QString>("gapSuffix");    // the unit after the gap size
   QTest::addColumn<QString>("firstAdjust");  // the first colour adjustment, from a table
   QTest::addColumn<QString>("okButton");     // Qt's own OK button
+  QTest::addColumn<QString>("refusal");      // why a drawing with a style sheet is refused
   QTest::newRow("German") << "de"
                           << "Eigenschaften"
                           << "&Titel:"
                           << "Dunkle Grautöne -> Schwarz"
                           << " Pixel"
                           << "Aufhellen"
-                          << "OK";
+                          << "OK"
+                          << "sie verweist auf eine Stylesheet-Datei";
   QTest::newRow("French") << "fr"
                           << "Propriétés"
                           << "&Titre :"
                           << "Gris foncés -> noir"
                           << " pixels"
                           << "Éclaircir"
-                          << "OK";
+                          << "OK"
+                          << "il renvoie à un fichier de feuille de style";
   QTest::newRow("Spanish") << "es"
                            << "Propiedades"
                            << "&Título:"
                            << "Grises oscuros -> negro"
                            << " píxeles"
                            << "Aclarar"
-                           << "Aceptar";
+                           << "Aceptar"
+                           << "remite a un archivo de hoja de estilo";
 }
 
 void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
   QFETCH(QString, language);
-  const std::filesystem::path file = std::filesystem::path(HUE_SOURCE_DIR) / "data" /
-                                     ("Huekeeper_" + language.toStdString() + ".ini");
-  TInterfaceTranslator own(TIniFile(file).ReadText());
-  QTranslator qt;
-  const bool qtTranslated =
-      qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  QCoreApplication::installTranslator(&own);
-  if (qtTranslated) QCoreApplication::installTranslator(&qt);
-  const auto removeTranslators = qScopeGuard([&] {
-    QCoreApplication::removeTranslator(&qt);
-    QCoreApplication::removeTranslator(&own);
-  });
+  const test::TTestLanguage chosen("Huekeeper", language.toStdString());
 
   TfrmProperties properties;
   QTEST(properties.windowTitle(), "title");
@@ -283,10 +276,21 @@ void TestHuekeeperDialogs::dialogsInTheChosenLanguage() {
   TfrmConvertOpt convert;
   QTEST(convert.cboGray->itemText(1), "grayItem");
   QTEST(convert.spnGapSize->suffix(), "gapSuffix");
-  if (qtTranslated) QTEST(convert.btnOK->text(), "okButton");
+  if (chosen.HasQtTexts()) QTEST(convert.btnOK->text(), "okButton");
 
   TfrmColorAdjust adjust;
   QTEST(adjust.adjustTypes->button(0)->text(), "firstAdjust");
+
+  // The fit option wraps within the preview's width, its size whole on one line.
+  TImportFileDialog import(nullptr, QDir::tempPath(), {1006, 504});
+  const QStringList lines = import.chkFit->text().split('\n');
+  QVERIFY(lines.size() > 1);
+  for (const QString& line : lines)
+    QVERIFY2(import.chkFit->fontMetrics().horizontalAdvance(line) < import.lblPreview->width(),
+             qPrintable(line));
+  QVERIFY(lines.last().endsWith("(1006 x 504)"));
+
+  QTEST(SvgRefusal("<?xml-stylesheet href=\"a.css\"?><svg/>"), "refusal");
 
   // The translated picture filter still finds every extension, in either case.
   const QStringList filters = QtNameFilters(ImportFilter());
