@@ -20,6 +20,7 @@
 #include "imaging/PictureFit.h"
 #include "pages/SettingsStore.h"
 #include "ui/InterfaceText.h"
+#include "ui/SafeApplication.h"
 
 namespace hue {
 namespace {
@@ -40,7 +41,7 @@ void ConvertToLineArt(TfrmParent& w, const TConversionSettings& s) {
     if (s.CloseGaps) CloseGaps(art, FindGaps(art, s.GapSize));
     w.SetPicture(TWorkPicture(std::move(art)));
   } catch (const std::exception& e) {
-    Dialogs().Warn(QString::fromStdString(e.what()));
+    Dialogs().Warn(ErrorText(e));
   }
 }
 

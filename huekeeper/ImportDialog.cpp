@@ -18,6 +18,7 @@
 #include "imaging/PictureFit.h"
 #include "ui/InterfaceText.h"
 #include "ui/PlatformQt.h"
+#include "ui/SafeApplication.h"
 
 namespace hue {
 namespace {
@@ -152,7 +153,7 @@ void TImportFileDialog::ShowPreview(const QString& fileName) {
     lblSize->setText(UiText("%1 x %2 pixels").arg(width).arg(height));
     chkFit->setChecked(ExceedsArea(width, height, area_.Width, area_.Height));
   } catch (const EHueError& e) {
-    lblSize->setText(QString::fromStdString(e.what()));
+    lblSize->setText(ErrorText(e));
   } catch (const std::bad_alloc&) {
     lblSize->setText(UiText("The picture is too large."));
   }

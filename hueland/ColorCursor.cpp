@@ -28,7 +28,7 @@ TBmpImage ReadCursorPicture(const std::string& fileName) {
   try {
     return ReadBmpFile(fileName);
   } catch (const EHueError& e) {
-    ShowError(e.what());
+    ShowError(ShownText(e));
   }
 }
 

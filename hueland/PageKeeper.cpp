@@ -4,6 +4,7 @@
 
 #include "CloseBox.h"
 #include "InfoBox.h"
+#include "imaging/ErrorReport.h"
 #include "pages/ParentPassword.h"
 #include "pages/SaveNames.h"
 #include "pages/SettingsStore.h"
@@ -79,7 +80,7 @@ void TPageKeeper::SavePicture() {
     file = WriteNumberedSave(ini.SavePath(), base, ext,
                              painter_.EncodeLayer(std::string("picture") + ext, false));
   } catch (const EHueError& e) {
-    ShowMessageBox("capNotKept", "msgSaveFailed", {ShortenMiddle(e.what(), 90)});
+    ShowMessageBox("capNotKept", "msgSaveFailed", {ShortenMiddle(ShownText(e), 90)});
     return;
   }
   if (!ini.ShowSaveDlg()) return;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "PageKeeper.h"
+#include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "imaging/PngCodec.h"
 #include "pages/FileLock.h"
@@ -156,13 +157,14 @@ void TPageKeeper::StartSaveStayColored() {
 
 void TPageKeeper::WriteNow(TStayJob job) {
   try {
-    if (job.Files.IsEmpty()) throw EHueError("There is no folder for the stay-colored pictures");
+    if (job.Files.IsEmpty())
+      throw EHueError(UserText("There is no folder for the stay-colored pictures"));
     WriteStayJob(job);
     kept_.erase(job.Entry);
   } catch (const EHueError& e) {
-    KeepInMemory(std::move(job), e.what());
+    KeepInMemory(std::move(job), ShownText(e));
   } catch (const std::bad_alloc&) {
-    KeepInMemory(std::move(job), "not enough memory");
+    KeepInMemory(std::move(job), ShownUserText(UserText("not enough memory")));
   }
 }
 

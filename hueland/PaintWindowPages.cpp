@@ -6,6 +6,7 @@
 #include "PageScrollBox.h"
 #include "PaintWindow.h"
 #include "imaging/ColoringState.h"
+#include "imaging/ErrorReport.h"
 #include "imaging/FileIO.h"
 #include "pages/CatalogWalk.h"
 #include "pages/Folders.h"
@@ -156,9 +157,9 @@ std::string TfrmPaint::LoadPage(const std::string& fileName) {
       Painter().AssignPicture(graphic_.Picture(), true);
     }
   } catch (const EHueError& e) {
-    reason = e.what();
+    reason = ShownText(e);
   } catch (const std::bad_alloc&) {
-    reason = "Not enough memory to open \"" + fileName + "\"";
+    reason = ShownText(EHueError::Fmt(UserText("Not enough memory to open \"%1\""), {fileName}));
   }
   if (!reason.empty()) {
     // The canvas may still hold the page left behind: it must not be saved as this entry's

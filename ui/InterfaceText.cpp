@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "pages/IniFile.h"
 #include "pages/ThemeConfig.h"
 
 namespace hue {
@@ -58,6 +59,9 @@ void InstallInterfaceTranslation() {
   installed.clear();
   if (!IniSetExists() || IniSet().Lang.empty() || IniSet().Lang == "en") return;
   installed.push_back(std::make_unique<TInterfaceTranslator>(IniSet().LangIni.ReadText()));
+  // The texts of the shared code (its error messages), the same in every program.
+  installed.push_back(std::make_unique<TInterfaceTranslator>(
+      TIniFile(IniSet().CommonLangFileName(IniSet().Lang)).ReadText()));
   // Qt's translations are optional: without them its dialogs stay English.
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(QLocale(QString::fromStdString(IniSet().Lang)), QStringLiteral("qtbase"),

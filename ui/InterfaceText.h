@@ -38,9 +38,10 @@ class TInterfaceTranslator : public QTranslator {
   std::unordered_map<std::string, QString> texts_;  // English text ("|" for line breaks) -> shown
 };
 
-// Installs the translations of the ini set's language (its language file and Qt's own) into the
-// application, in place of those installed before. Call after the ini set exists; English
-// installs nothing. Widgets made before keep their texts.
+// Installs the translations of the ini set's language (its language file, the common language
+// file of the shared code's texts and Qt's own) into the application, in place of those
+// installed before. Call after the ini set exists; English installs nothing. Widgets made
+// before keep their texts.
 void InstallInterfaceTranslation();
 
 }  // namespace hue

@@ -17,7 +17,8 @@ TPoint TQtPrintDevice::BeginDoc(const std::string& title, TPrintOrientation orie
   printer_.setDocName(QString::fromStdString(title));
   printer_.setPageOrientation(orientation == TPrintOrientation::Portrait ? QPageLayout::Portrait
                                                                          : QPageLayout::Landscape);
-  if (!painter_.begin(&printer_)) throw EHueError("The printer could not start the page.");
+  if (!painter_.begin(&printer_))
+    throw EHueError(UserText("The printer could not start the page."));
   return {printer_.width(), printer_.height()};
 }
 
@@ -38,7 +39,7 @@ void TQtPrintDevice::FrameRect(const TRect& r) {
 }
 
 void TQtPrintDevice::EndDoc() {
-  if (!painter_.end()) throw EHueError("The page could not be printed.");
+  if (!painter_.end()) throw EHueError(UserText("The page could not be printed."));
 }
 
 void TQtPrintDevice::AbortDoc() {
@@ -66,7 +67,7 @@ class TDefaultPrinterDevice : private TPrinterHolder, public TQtPrintDevice {
 void InstallQtPrintHook() {
   SetPrintHook([]() -> std::unique_ptr<IPrintDevice> {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw EHueError("No printer is installed.");
+    if (info.isNull()) throw EHueError(UserText("No printer is installed."));
     return std::make_unique<TDefaultPrinterDevice>(info);
   });
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "imaging/ErrorReport.h"
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {
@@ -30,7 +31,18 @@ void ShowWarningBox(const std::string& text) {
   box.exec();
 }
 
-TSafeApplication::TSafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QString ErrorText(const std::exception& e) {
+  return QString::fromStdString(ShownText(e));
+}
+
+TSafeApplication::TSafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Errors of the shared code are shown in the language of the widget texts.
+  SetUserTextHook([](const std::string& english) { return UiText(english.c_str()).toStdString(); });
+}
+
+TSafeApplication::~TSafeApplication() {
+  SetUserTextHook({});
+}
 
 TSafeApplication::TReportHook TSafeApplication::SetReportHook(TReportHook hook) {
   return std::exchange(ReportHook(), std::move(hook));
@@ -43,7 +55,7 @@ void TSafeApplication::ReportCurrentException() {
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
-    text = e.what();
+    text = ShownText(e);
   } catch (...) {
     text = "Unknown error";
   }

@@ -4,7 +4,8 @@
 // delivery of each event (mouse, key, paint, timers, queued calls and the slots they run, nested
 // modal loops included) as the last resort: the silent abort EAbort, raised after its message was
 // shown, ends the command quietly; any other exception is shown in a warning box with its
-// message, and the event loop goes on. Each catch there is counted (LastResortReports).
+// message in the chosen language, and the event loop goes on. Each catch there is counted
+// (LastResortReports).
 #pragma once
 
 #include <QApplication>
@@ -16,7 +17,9 @@ namespace hue {
 
 class TSafeApplication : public QApplication {
  public:
+  // Installs the translation of our error texts (SetUserTextHook) for the application's life.
   TSafeApplication(int& argc, char** argv);
+  ~TSafeApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -33,6 +36,10 @@ class TSafeApplication : public QApplication {
   // go through GuardEntry. Tests fail when it is not 0.
   static int LastResortReports();
 };
+
+// The text of an error in the chosen language (ShownText): what every report of an exception
+// shows.
+QString ErrorText(const std::exception& e);
 
 // A warning box with one OK button, titled with the application's display name, centred over
 // the active window.

@@ -49,7 +49,7 @@ class TBmpReader {
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
-    throw EHueError("Cannot read the bitmap \"" + file_name_ + "\": " + why);
+    throw EHueError::Fmt(UserText("Cannot read the bitmap \"%1\": %2"), {file_name_, why});
   }
   std::uint32_t U16(std::uint64_t at) const { return d_[at] | (d_[at + 1] << 8); }
   std::uint32_t U32(std::uint64_t at) const {
@@ -296,8 +296,9 @@ TBmpImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::strin
   try {
     return TBmpReader(data, size, fileName).Run();
   } catch (const std::bad_alloc&) {
-    throw EHueError("Cannot read the bitmap \"" + fileName +
-                    "\": not enough memory for a picture of this size");
+    throw EHueError::Fmt(
+        UserText("Cannot read the bitmap \"%1\": not enough memory for a picture of this size"),
+        {fileName});
   }
 }
 
@@ -306,8 +307,9 @@ TSurface32 DecodeBmpToSurface32(const std::vector<std::uint8_t>& bytes,
   try {
     return BmpToSurface32(TBmpReader(bytes.data(), bytes.size(), fileName, true).Run());
   } catch (const std::bad_alloc&) {
-    throw EHueError("Cannot read the bitmap \"" + fileName +
-                    "\": not enough memory for a picture of this size");
+    throw EHueError::Fmt(
+        UserText("Cannot read the bitmap \"%1\": not enough memory for a picture of this size"),
+        {fileName});
   }
 }
 

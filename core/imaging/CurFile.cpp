@@ -28,9 +28,9 @@ class TCurReader {
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
-    const char* kind = type_ == kIconType ? "icon" : "pointer";
-    throw EHueError("Cannot read the " + std::string(kind) + " file \"" + file_name_ +
-                    "\": " + why);
+    const char* text = type_ == kIconType ? UserText("Cannot read the icon file \"%1\": %2")
+                                          : UserText("Cannot read the pointer file \"%1\": %2");
+    throw EHueError::Fmt(text, {file_name_, why});
   }
   void Need(std::uint64_t end, const char* what) const {
     if (end > n_) Fail(std::string("the file ends inside the ") + what);

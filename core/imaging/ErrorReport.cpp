@@ -12,6 +12,11 @@ TShowErrorHook& ShowHook() {
   return hook;
 }
 
+TUserTextHook& UserTextHook() {
+  static TUserTextHook hook;
+  return hook;
+}
+
 TTranslateHook& TranslateHook() {
   static TTranslateHook hook;
   return hook;
@@ -55,6 +60,56 @@ std::int64_t ArgInt(const TFmtArg& a) {
 }
 
 }  // namespace
+
+std::string FillArgs(const std::string& templ, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(templ.size());
+  for (size_t i = 0; i < templ.size(); ++i) {
+    const char next = i + 1 < templ.size() ? templ[i + 1] : '\0';
+    const size_t n = next >= '1' && next <= '9' ? static_cast<size_t>(next - '0') : 0;
+    if (templ[i] == '%' && n != 0 && n <= args.size()) {
+      out += args[n - 1];
+      ++i;
+    } else {
+      out += templ[i];
+    }
+  }
+  return out;
+}
+
+EHueError::EHueError(const std::string& text) : std::runtime_error(text) {}
+
+EHueError::EHueError(const char* text) : std::runtime_error(text) {}
+
+EHueError::EHueError(std::shared_ptr<const TParts> parts)
+    : std::runtime_error(FillArgs(parts->Template, parts->Args)), parts_(std::move(parts)) {}
+
+EHueError EHueError::Fmt(std::string templ, std::vector<std::string> args) {
+  return EHueError(std::make_shared<const TParts>(TParts{std::move(templ), std::move(args)}));
+}
+
+std::string EHueError::Template() const {
+  return parts_ ? parts_->Template : std::string(what());
+}
+
+const std::vector<std::string>& EHueError::Args() const {
+  static const std::vector<std::string> kNone;
+  return parts_ ? parts_->Args : kNone;
+}
+
+TUserTextHook SetUserTextHook(TUserTextHook hook) {
+  return std::exchange(UserTextHook(), std::move(hook));
+}
+
+std::string ShownUserText(const std::string& english) {
+  return UserTextHook() ? UserTextHook()(english) : english;
+}
+
+std::string ShownText(const std::exception& e) {
+  const auto* error = dynamic_cast<const EHueError*>(&e);
+  if (error == nullptr) return e.what();
+  return FillArgs(ShownUserText(error->Template()), error->Args());
+}
 
 std::string FormatText(const std::string& fmt, const TFmtArgs& args) {
   std::string out;

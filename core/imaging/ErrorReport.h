@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -20,11 +21,48 @@ struct EAbort : std::exception {
   const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-// A failure with a text meant for the user (codec errors, file errors, ...).
+// Marks a core text the user may see, so the programs can show it in the chosen language (the
+// English text is the key of its translation). Its arguments are "%1".."%9".
+constexpr const char* UserText(const char* text) {
+  return text;
+}
+
+// Puts args[0] for "%1", args[1] for "%2", ... (up to "%9") into templ in one pass: an argument
+// that holds "%2" itself is not read again, and a "%N" without its argument stays as it is.
+std::string FillArgs(const std::string& templ, const std::vector<std::string>& args);
+
+// A failure with a text meant for the user (codec errors, file errors, ...). what() is the
+// English text; Template() and Args() are its parts, so the text can be shown translated.
 class EHueError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // A text without arguments: its own template.
+  explicit EHueError(const std::string& text);
+  explicit EHueError(const char* text);
+  // A template with "%1".."%9" and the arguments put into it (a file name, a library's reason).
+  static EHueError Fmt(std::string templ, std::vector<std::string> args);
+
+  std::string Template() const;
+  const std::vector<std::string>& Args() const;
+
+ private:
+  struct TParts {
+    std::string Template;
+    std::vector<std::string> Args;
+  };
+  explicit EHueError(std::shared_ptr<const TParts> parts);
+  std::shared_ptr<const TParts> parts_;  // null for a plain text; shared so copies never throw
 };
+
+// Translates a marked user text (the programs install their widget-text translation).
+using TUserTextHook = std::function<std::string(const std::string& english)>;
+TUserTextHook SetUserTextHook(TUserTextHook hook);
+
+// A marked user text in the chosen language (the text itself when no hook is installed).
+std::string ShownUserText(const std::string& english);
+
+// The text of an error as the user reads it: an EHueError's template translated with its
+// arguments put in; what() of any other exception.
+std::string ShownText(const std::exception& e);
 
 // One argument of a formatted message: a number for %d, a text for %s.
 using TFmtArg = std::variant<std::int64_t, std::string>;

@@ -16,10 +16,9 @@ namespace hue {
 namespace fs = std::filesystem;
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const fs::path& path, int err) {
-  std::string text = what + " \"" + path.string() + "\"";
-  if (err != 0) text += ": " + std::string(std::strerror(err));
-  throw EHueError(text);
+// templ names the file as "%1" and, when it has one, the system's reason as "%2".
+[[noreturn]] void Fail(const char* templ, const fs::path& path, int err = 0) {
+  throw EHueError::Fmt(templ, {path.string(), std::strerror(err)});
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -47,17 +46,18 @@ bool WriteAll(int fd, const std::uint8_t* p, std::size_t n) {
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::uint64_t maxBytes) {
   FdGuard f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (f.fd < 0) Fail("Cannot open file", path, errno);
+  if (f.fd < 0) Fail(UserText("Cannot open file \"%1\": %2"), path, errno);
   struct stat st {};
-  if (::fstat(f.fd, &st) != 0) Fail("Cannot read file", path, errno);
-  if (!S_ISREG(st.st_mode)) Fail("Not a file", path, 0);
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) Fail("File is too large", path, 0);
+  if (::fstat(f.fd, &st) != 0) Fail(UserText("Cannot read file \"%1\": %2"), path, errno);
+  if (!S_ISREG(st.st_mode)) Fail(UserText("Not a file \"%1\""), path);
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    Fail(UserText("File is too large \"%1\""), path);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t r = ::read(f.fd, bytes.data() + got, bytes.size() - got);
     if (r < 0 && errno == EINTR) continue;
-    if (r < 0) Fail("Cannot read file", path, errno);
+    if (r < 0) Fail(UserText("Cannot read file \"%1\": %2"), path, errno);
     if (r == 0) break;  // the file shrank meanwhile: keep what was there
     got += static_cast<std::size_t>(r);
   }
@@ -73,7 +73,7 @@ fs::path WriteTempFile(const fs::path& path, const void* data, std::size_t size)
   std::error_code ec;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
-  if (ec) Fail("Cannot create folder for", path, ec.value());
+  if (ec) Fail(UserText("Cannot create folder for \"%1\": %2"), path, ec.value());
 
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   // The temporary name carries the target's name where it fits, so a leftover is easy to place;
@@ -83,7 +83,7 @@ fs::path WriteTempFile(const fs::path& path, const void* data, std::size_t size)
   if (base.size() > kMaxNameBytes - kSuffixBytes) base.resize(kMaxNameBytes - kSuffixBytes);
   const fs::path temp = folder / ("." + base + ".tmp" + std::to_string(rng() % 1000000007));
   FdGuard f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-  if (f.fd < 0) Fail("Cannot write file", path, errno);
+  if (f.fd < 0) Fail(UserText("Cannot write file \"%1\": %2"), path, errno);
   // Keep the permissions of a file being replaced.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) ::fchmod(f.fd, st.st_mode & 07777);
@@ -92,7 +92,7 @@ fs::path WriteTempFile(const fs::path& path, const void* data, std::size_t size)
   const int err = errno;
   if (!ok) {
     fs::remove(temp, ec);
-    Fail("Cannot write file", path, err);
+    Fail(UserText("Cannot write file \"%1\": %2"), path, err);
   }
   return temp;
 }
@@ -105,7 +105,7 @@ void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
     const int err = errno;
     std::error_code ec;
     fs::remove(temp, ec);
-    Fail("Cannot write file", path, err);
+    Fail(UserText("Cannot write file \"%1\": %2"), path, err);
   }
 }
 
@@ -124,7 +124,7 @@ bool WriteFileExclusive(const fs::path& path, const void* data, std::size_t size
   fs::remove(temp, ec);
   if (rc == 0) return true;
   if (err == EEXIST) return false;
-  Fail("Cannot write file", path, err);
+  Fail(UserText("Cannot write file \"%1\": %2"), path, err);
 }
 
 int RemoveStaleTempFiles(const fs::path& folder, long maxAgeSeconds) {

@@ -56,7 +56,7 @@ class TGifDecoder {
 
  private:
   [[noreturn]] void Fail(const std::string& why) const {
-    throw EHueError("Cannot read the GIF picture \"" + file_name_ + "\": " + why);
+    throw EHueError::Fmt(UserText("Cannot read the GIF picture \"%1\": %2"), {file_name_, why});
   }
   void Check(int rc) const {
     if (rc == GIF_OK) return;
@@ -219,8 +219,10 @@ TGifPicture DecodeGif(const std::uint8_t* data, std::size_t size, const std::str
   try {
     return TGifDecoder(data, size, fileName).Run();
   } catch (const std::bad_alloc&) {
-    throw EHueError("Cannot read the GIF picture \"" + fileName +
-                    "\": not enough memory for a picture of this size");
+    throw EHueError::Fmt(
+        UserText(
+            "Cannot read the GIF picture \"%1\": not enough memory for a picture of this size"),
+        {fileName});
   }
 }
 
@@ -229,8 +231,10 @@ TSurface32 DecodeGifToSurface32(const std::vector<std::uint8_t>& bytes, const st
   try {
     return TGifDecoder(bytes.data(), bytes.size(), fileName).RunToSurface(transparentAs);
   } catch (const std::bad_alloc&) {
-    throw EHueError("Cannot read the GIF picture \"" + fileName +
-                    "\": not enough memory for a picture of this size");
+    throw EHueError::Fmt(
+        UserText(
+            "Cannot read the GIF picture \"%1\": not enough memory for a picture of this size"),
+        {fileName});
   }
 }
 

@@ -87,7 +87,7 @@ std::optional<TGifPicture> ExactColors(const TSurface32& s) {
 void TGifPicture::Resize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  if (!PictureSizeAllowed(width, height)) throw EHueError("The picture is too large");
+  if (!PictureSizeAllowed(width, height)) throw EHueError(UserText("The picture is too large"));
   if (Palette.empty()) {
     BitsPerPixel = 1;
     Palette = {0x000000, 0xFFFFFF};

@@ -20,7 +20,7 @@ namespace hue {
 namespace {
 
 [[noreturn]] void FailWrite(const std::string& why) {
-  throw EHueError("Cannot write the GIF picture: " + why);
+  throw EHueError::Fmt(UserText("Cannot write the GIF picture: %1"), {why});
 }
 
 // An upper bound of the indices, eight at a time: their OR is at least each of them, so when it

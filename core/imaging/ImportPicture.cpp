@@ -47,10 +47,11 @@ TSurface32 DecodeKnownPicture(const std::vector<std::uint8_t>& bytes, std::strin
   }
   if (kind == ".ICO") return FromArgb(DecodeIcon(bytes, name));
   if (kind == ".EMF" || kind == ".WMF")
-    throw EHueError("\"" + name +
-                    "\" is a metafile (drawing commands), which cannot be imported. Save it "
-                    "as a PNG or BMP picture in the program that made it and import that.");
-  throw EHueError(FormatText("Unknown file type (%s)", {std::string(kind)}) + ": \"" + name + "\"");
+    throw EHueError::Fmt(UserText("\"%1\" is a metafile (drawing commands), which cannot be "
+                                  "imported. Save it as a PNG or BMP picture in the program that "
+                                  "made it and import that."),
+                         {name});
+  throw EHueError::Fmt(UserText("Unknown file type (%1): \"%2\""), {std::string(kind), name});
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ TSurface32 DecodeImportPicture(const std::vector<std::uint8_t>& bytes, std::stri
   try {
     return DecodeKnownPicture(bytes, kind, name);
   } catch (const std::bad_alloc&) {
-    throw EHueError("Not enough memory to read the picture \"" + name + "\"");
+    throw EHueError::Fmt(UserText("Not enough memory to read the picture \"%1\""), {name});
   }
 }
 
@@ -137,7 +138,7 @@ TSurface32 LoadImportPictureFitted(const std::filesystem::path& fileName, int ar
     BoxReduce(decoded, fitted);
     return fitted;
   } catch (const std::bad_alloc&) {
-    throw EHueError("Not enough memory to read the picture \"" + name + "\"");
+    throw EHueError::Fmt(UserText("Not enough memory to read the picture \"%1\""), {name});
   }
 }
 

@@ -154,7 +154,7 @@ struct TJobGuard {
 };
 
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& reason) {
-  throw EHueError("Cannot read the JPEG picture \"" + fileName + "\": " + reason);
+  throw EHueError::Fmt(UserText("Cannot read the JPEG picture \"%1\": %2"), {fileName, reason});
 }
 
 [[noreturn]] void RefuseFor(const TJpegJob& job, const std::string& fileName) {

@@ -33,7 +33,7 @@ void TPaintBlobsModel::LoadTemplate(const std::filesystem::path& fileName) {
     picture = ReadGifFile(fileName);
   } catch (const EHueError& e) {
     // A damaged template is reported as a missing one is: a warning naming it, then EAbort.
-    ShowError(e.what());
+    ShowError(ShownText(e));
   }
   AssignTemplate(picture);
 }

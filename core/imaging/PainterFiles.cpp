@@ -40,8 +40,8 @@ void TPainter::SaveToFile(const fs::path& fileName, bool Outline) const {
     std::error_code ec;
     fs::create_directories(fileName.parent_path(), ec);
     if (ec)
-      throw EHueError("Cannot create the folder \"" + fileName.parent_path().string() +
-                      "\": " + ec.message());
+      throw EHueError::Fmt(UserText("Cannot create the folder \"%1\": %2"),
+                           {fileName.parent_path().string(), ec.message()});
   }
   const std::vector<std::uint8_t> bytes = EncodeLayer(fileName, Outline);
   if (!bytes.empty()) WriteFileAtomic(fileName, bytes);

@@ -20,7 +20,7 @@ TPrintHook SetPrintHook(TPrintHook hook) {
 }
 
 std::unique_ptr<IPrintDevice> MakePrintDevice() {
-  if (!Hook()) throw EHueError("No printer is available.");
+  if (!Hook()) throw EHueError(UserText("No printer is available."));
   return Hook()();
 }
 

@@ -120,7 +120,7 @@ TSurface1 ToLineArt(const TSurface32& picture) {
 
 TWorkPicture StretchPicture(const TWorkPicture& picture, int width, int height) {
   if (width < 1 || height < 1 || !PictureSizeAllowed(width, height))
-    throw EHueError("The picture size is not possible.");
+    throw EHueError(UserText("The picture size is not possible."));
   if (picture.IsEmpty()) return picture;
   if (picture.IsOneBit()) return TWorkPicture(StretchBits(picture.Bits(), width, height));
   return TWorkPicture(StretchColor(picture.Color(), width, height));

@@ -40,7 +40,7 @@ TSurface32 MonoToColor(const TSurface1& m) {
 }  // namespace
 
 TGfxBuffer CreateBuffer(int width, int height, bool mono) {
-  if (!PictureSizeAllowed(width, height)) throw EHueError("The picture is too large");
+  if (!PictureSizeAllowed(width, height)) throw EHueError(UserText("The picture is too large"));
   TGfxBuffer b;
   b.Width = width;
   b.Height = height;
@@ -73,9 +73,10 @@ TGfxBuffer LoadBuffer(const std::filesystem::path& fileName) {
   } catch (const std::bad_alloc&) {
     // A picture within the size limits may still not fit in the memory there is: the usual
     // error, naming the file, instead of an allocation failure nobody can place.
-    throw EHueError("Not enough memory to read the picture \"" + fileName.string() + "\"");
+    throw EHueError::Fmt(UserText("Not enough memory to read the picture \"%1\""),
+                         {fileName.string()});
   }
-  throw EHueError(FormatText("Unknown file type (%s)", {ext}));
+  throw EHueError::Fmt(UserText("Unknown file type (%1)"), {ext});
 }
 
 std::unique_ptr<TSurface32> BufferToBitmap(const TGfxBuffer& buffer) {
@@ -89,7 +90,7 @@ void SaveBufferAsGIF(const TGfxBuffer& buffer, const std::filesystem::path& file
     WriteGifFile(fileName, GifFromSurface1(*buffer.MonoBitmap));
     return;
   }
-  if (!buffer.Bitmap) throw EHueError("Cannot save an empty picture as GIF");
+  if (!buffer.Bitmap) throw EHueError(UserText("Cannot save an empty picture as GIF"));
   WriteGifFile(fileName, GifFromSurface32(*buffer.Bitmap, TGifColorReduction::gcrQuantize));
 }
 

@@ -34,7 +34,7 @@ int BytesPerRow(int width, TPixelFormat format) {
 }
 
 TPixelRows AllocPixels(int width, int height, TPixelFormat format) {
-  if (!PictureSizeAllowed(width, height)) throw EHueError("The picture is too large");
+  if (!PictureSizeAllowed(width, height)) throw EHueError(UserText("The picture is too large"));
   TPixelRows rows;
   rows.RowSize = BytesPerRow(width, format);
   rows.TotalSize = static_cast<std::size_t>(height) * rows.RowSize;

@@ -103,7 +103,7 @@ struct TJobGuard {
 };
 
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& reason) {
-  throw EHueError("Cannot read the PNG picture \"" + fileName + "\": " + reason);
+  throw EHueError::Fmt(UserText("Cannot read the PNG picture \"%1\": %2"), {fileName, reason});
 }
 
 [[noreturn]] void RefuseFor(const TPngJob& job, const std::string& fileName) {

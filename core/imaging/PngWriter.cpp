@@ -67,7 +67,8 @@ bool WriteRows(png_structp png, png_infop info, const TPngImage& image, png_byte
 }
 
 std::vector<std::uint8_t> Encode(TPngImage& image) {
-  if (image.width <= 0 || image.height <= 0) throw EHueError("Cannot write an empty PNG picture");
+  if (image.width <= 0 || image.height <= 0)
+    throw EHueError(UserText("Cannot write an empty PNG picture"));
   std::vector<std::uint8_t> bytes;
   TPngOut out{&bytes, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, OnError, OnWarning);
@@ -82,7 +83,7 @@ std::vector<std::uint8_t> Encode(TPngImage& image) {
   png_set_write_fn(png, &out, OnWrite, OnFlush);
   const bool ok = WriteRows(png, info, image, rows.data());
   png_destroy_write_struct(&png, &info);
-  if (!ok) throw EHueError(std::string("Cannot write the PNG picture: ") + out.message);
+  if (!ok) throw EHueError::Fmt(UserText("Cannot write the PNG picture: %1"), {out.message});
   return bytes;
 }
 

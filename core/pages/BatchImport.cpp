@@ -82,11 +82,11 @@ TBatchResult RunBatchImport(const std::vector<fs::path>& pictures, const fs::pat
       MakePage(pictures[i], target, settings, load);
       result.Pages.push_back(target);
     } catch (const EHueError& e) {
-      result.Failed.push_back({pictures[i], e.what()});
+      result.Failed.push_back({pictures[i], ShownText(e)});
     } catch (const EAbort&) {
-      result.Failed.push_back({pictures[i], "cannot be saved"});
+      result.Failed.push_back({pictures[i], ShownUserText(UserText("cannot be saved"))});
     } catch (const std::bad_alloc&) {
-      result.Failed.push_back({pictures[i], "not enough memory"});
+      result.Failed.push_back({pictures[i], ShownUserText(UserText("not enough memory"))});
     }
   }
   if (progress && !result.Cancelled) progress(total, total, {});

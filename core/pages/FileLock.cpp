@@ -24,7 +24,8 @@ TFileLock::TFileLock(const fs::path& guarded) {
   // Another user's lock file can still be locked through a read-only descriptor.
   if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
-    throw EHueError("Cannot write file \"" + guarded.string() + "\": " + std::strerror(errno));
+    throw EHueError::Fmt(UserText("Cannot write file \"%1\": %2"),
+                         {guarded.string(), std::strerror(errno)});
   }
   // A blocking wait: the kernel wakes the waiter when the holder lets go, so a writer that
   // writes in a tight loop cannot starve another. Writers hold the lock only for one small
@@ -36,7 +37,8 @@ TFileLock::TFileLock(const fs::path& guarded) {
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
     const int err = errno;
     ::close(fd_);
-    throw EHueError("Cannot lock file \"" + guarded.string() + "\": " + std::strerror(err));
+    throw EHueError::Fmt(UserText("Cannot lock file \"%1\": %2"),
+                         {guarded.string(), std::strerror(err)});
   }
 }
 

@@ -36,16 +36,15 @@ bool FileListLess(const std::string& a, const std::string& b) {
   return la != lb ? la < lb : a < b;
 }
 
-[[noreturn]] void FailFolder(const char* what, const fs::path& folder, const std::error_code& ec) {
-  std::string text = std::string(what) + " \"" + folder.string() + "\"";
-  if (ec) text += ": " + ec.message();
-  throw EHueError(text);
+// templ names the folder as "%1" and, when it has one, the system's reason as "%2".
+[[noreturn]] void FailFolder(const char* templ, const fs::path& folder, const std::error_code& ec) {
+  throw EHueError::Fmt(templ, {folder.string(), ec.message()});
 }
 
 // The error of one step as the user sees it: the error's own text, naming the file when the
 // text does not already do so.
 std::string StepReason(const char* what, const fs::path& file, const std::exception& e) {
-  const std::string text = e.what();
+  const std::string text = ShownText(e);
   if (text.find(file.string()) != std::string::npos) return text;
   return std::string(what) + " \"" + file.string() + "\": " + text;
 }
@@ -78,7 +77,7 @@ std::vector<std::string> ListGifFiles(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
-  if (ec) FailFolder("Cannot read the folder", folder, ec);
+  if (ec) FailFolder(UserText("Cannot read the folder \"%1\": %2"), folder, ec);
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.' || !EndsWithNoCase(name, ".gif") ||
@@ -88,7 +87,7 @@ std::vector<std::string> ListGifFiles(const fs::path& folder) {
     if (!it->is_regular_file(typeEc)) continue;
     names.push_back(name);
   }
-  if (ec) FailFolder("Cannot read the folder", folder, ec);
+  if (ec) FailFolder(UserText("Cannot read the folder \"%1\": %2"), folder, ec);
   std::sort(names.begin(), names.end(), FileListLess);
   return names;
 }
@@ -100,7 +99,8 @@ bool MakeHtml(const fs::path& folder, const std::string& name) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (errno == EEXIST) return false;
-    throw EHueError("Cannot write file \"" + target.string() + "\": " + std::strerror(errno));
+    throw EHueError::Fmt(UserText("Cannot write file \"%1\": %2"),
+                         {target.string(), std::strerror(errno)});
   }
   ::close(fd);
   return true;
@@ -109,7 +109,8 @@ bool MakeHtml(const fs::path& folder, const std::string& name) {
 TGalleryResult RunGallery(const fs::path& folder, const std::vector<std::string>& names,
                           const TGalleryOptions& options, const TGalleryProgress& progress) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) FailFolder("The folder does not exist:", folder, {});
+  if (!fs::is_directory(folder, ec))
+    FailFolder(UserText("The folder does not exist: \"%1\""), folder, {});
   const int perKind = static_cast<int>(names.size());
   const int total = (options.MakeThumbs ? perKind : 0) + (options.MakeHTML ? perKind : 0);
   int done = 0;

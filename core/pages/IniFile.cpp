@@ -121,7 +121,7 @@ void TIniFile::Update(const std::function<void(TIniText&)>& edit) {
   if (exists ? after == before : after.empty()) return;  // nothing changed: no write
   // A file that could not be read back would lose every key: refuse to write it.
   if (after.size() > kMaxSettingsFileBytes)
-    throw EHueError("The file \"" + fileName_.string() + "\" would be too large");
+    throw EHueError::Fmt(UserText("The file \"%1\" would be too large"), {fileName_.string()});
   WriteFileAtomic(fileName_, after);
 }
 

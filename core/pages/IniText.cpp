@@ -191,8 +191,10 @@ void TIniText::AppendSection(std::string_view section, const std::vector<TIniEnt
 
 void TIniText::Set(std::string_view section, std::string_view key, std::string_view value) {
   if (!ValidSection(section))
-    throw EHueError("The section name \"" + std::string(section) + "\" cannot be stored");
-  if (!ValidKey(key)) throw EHueError("The name \"" + std::string(key) + "\" cannot be stored");
+    throw EHueError::Fmt(UserText("The section name \"%1\" cannot be stored"),
+                         {std::string(section)});
+  if (!ValidKey(key))
+    throw EHueError::Fmt(UserText("The name \"%1\" cannot be stored"), {std::string(key)});
   key = Trim(key);
   size_t at = npos;
   ForEachLineOf(section, [&](size_t i) {
@@ -233,9 +235,11 @@ void TIniText::Erase(std::string_view section) {
 
 void TIniText::ReplaceSection(std::string_view section, const std::vector<TIniEntry>& entries) {
   for (const TIniEntry& e : entries)
-    if (!ValidKey(e.Key)) throw EHueError("The name \"" + e.Key + "\" cannot be stored");
+    if (!ValidKey(e.Key))
+      throw EHueError::Fmt(UserText("The name \"%1\" cannot be stored"), {e.Key});
   if (!ValidSection(section))
-    throw EHueError("The section name \"" + std::string(section) + "\" cannot be stored");
+    throw EHueError::Fmt(UserText("The section name \"%1\" cannot be stored"),
+                         {std::string(section)});
   if (!HasSection(section)) {
     AppendSection(section, entries);
     return;

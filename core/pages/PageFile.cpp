@@ -118,7 +118,7 @@ bool TWBGraphic::ReadFrom(TWBFileStream& stream, bool headerOnly) {
     UpdateSize();
   } catch (const EHueError& e) {
     picture_ = TGifPicture{};  // the codec leaves nothing behind
-    picture_error_ = e.what();
+    picture_error_ = ShownText(e);
     if (warn_bad_picture_) ShowWarning(kWBPictureCorrupt);
   }
   return true;
@@ -151,10 +151,11 @@ void CheckPagePictureSize(const std::vector<std::uint8_t>& gif, const std::strin
   const int width = gif[6] | (gif[7] << 8);
   const int height = gif[8] | (gif[9] << 8);
   if (!PagePictureSizeAllowed(width, height))
-    throw EHueError(FormatText(
-        "The picture of \"%s\" is too large for a coloring page (%d x %d pixels; at most %d "
-        "pixels a side and %d megapixels)",
-        {fileName, width, height, kMaxPageSide, kMaxPageArea / 1000000}));
+    throw EHueError::Fmt(
+        UserText("The picture of \"%1\" is too large for a coloring page (%2 x %3 pixels; at most "
+                 "%4 pixels a side and %5 megapixels)"),
+        {fileName, std::to_string(width), std::to_string(height), std::to_string(kMaxPageSide),
+         std::to_string(kMaxPageArea / 1000000)});
 }
 
 void TWBGraphic::Load(const std::string& fileName, bool headerOnly) {

@@ -13,7 +13,7 @@ namespace {
 // libsodium must be initialised once before its first use; later calls are cheap no-ops.
 void InitSodium() {
   static const bool ready = sodium_init() >= 0;
-  if (!ready) throw EHueError("The password library could not be started.");
+  if (!ready) throw EHueError(UserText("The password library could not be started."));
 }
 
 constexpr std::string_view kHashPrefixes[] = {crypto_pwhash_argon2id_STRPREFIX,
@@ -26,7 +26,7 @@ std::string HashPassword(std::string_view plain) {
   std::array<char, crypto_pwhash_STRBYTES> out{};
   if (crypto_pwhash_str(out.data(), plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-    throw EHueError("The password could not be stored.");
+    throw EHueError(UserText("The password could not be stored."));
   return out.data();
 }
 

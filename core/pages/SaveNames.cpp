@@ -21,22 +21,22 @@ std::filesystem::path SaveFileName(const std::string& savePath, std::string_view
 
 std::filesystem::path NumberedSaveName(const std::string& savePath, std::string_view base,
                                        std::string_view ext, const TFileExists& exists) {
-  if (!IsCatalogEntry(base)) throw EHueError("The picture has no name to save it under.");
+  if (!IsCatalogEntry(base)) throw EHueError(UserText("The picture has no name to save it under."));
   for (int n = 1; n <= kMaxSaveNumber; ++n) {
     fs::path candidate = SaveFileName(savePath, base, n, ext);
     std::error_code ec;
     const bool taken = exists ? exists(candidate) : fs::exists(fs::symlink_status(candidate, ec));
     if (!taken) return candidate;
   }
-  throw EHueError(FormatText("The folder %s holds too many saved pictures of \"%s\".",
-                             {savePath, std::string(base)}));
+  throw EHueError::Fmt(UserText("The folder %1 holds too many saved pictures of \"%2\"."),
+                       {savePath, std::string(base)});
 }
 
 std::filesystem::path WriteNumberedSave(const std::string& savePath, std::string_view base,
                                         std::string_view ext,
                                         const std::vector<std::uint8_t>& bytes) {
-  if (!IsCatalogEntry(base)) throw EHueError("The picture has no name to save it under.");
-  if (bytes.empty()) throw EHueError("There is no picture to save.");
+  if (!IsCatalogEntry(base)) throw EHueError(UserText("The picture has no name to save it under."));
+  if (bytes.empty()) throw EHueError(UserText("There is no picture to save."));
   // Leftovers of writes a crash interrupted, in the folder about to be written.
   static bool swept = false;
   if (!swept) {
@@ -47,8 +47,8 @@ std::filesystem::path WriteNumberedSave(const std::string& savePath, std::string
     fs::path candidate = SaveFileName(savePath, base, n, ext);
     if (WriteFileExclusive(candidate, bytes.data(), bytes.size())) return candidate;
   }
-  throw EHueError(FormatText("The folder %s holds too many saved pictures of \"%s\".",
-                             {savePath, std::string(base)}));
+  throw EHueError::Fmt(UserText("The folder %1 holds too many saved pictures of \"%2\"."),
+                       {savePath, std::string(base)});
 }
 
 std::pair<std::filesystem::path, std::filesystem::path> StayColoredNames(

@@ -23,7 +23,9 @@ void WriteStayJob(const TStayJob& job) {
   const fs::path folder = job.Files.Paint.parent_path();
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw EHueError("Cannot create the folder \"" + folder.string() + "\": " + ec.message());
+  if (ec)
+    throw EHueError::Fmt(UserText("Cannot create the folder \"%1\": %2"),
+                         {folder.string(), ec.message()});
   TFileLock lock(folder);
   if (job.SweepTemps) RemoveStaleTempFiles(folder, kStaleTempSeconds);
   if (!job.Identity.empty()) WriteFileAtomic(job.Files.Identity, job.Identity + "\r\n");
@@ -113,11 +115,11 @@ void TStayWriter::Run() {
     try {
       WriteStayJob(job);
     } catch (const EHueError& e) {
-      why = e.what();
+      why = ShownText(e);
     } catch (const std::bad_alloc&) {
-      why = "not enough memory";
+      why = ShownUserText(UserText("not enough memory"));
     } catch (const std::exception& e) {
-      why = e.what();
+      why = ShownText(e);
     }
     lock.lock();
     if (why.empty())

@@ -59,6 +59,10 @@ std::string TIniSet::LangFileName(const std::string& code) const {
   return shippedFolder_ + fs::path(programFile_).stem().string() + "_" + code + ".ini";
 }
 
+std::string TIniSet::CommonLangFileName(const std::string& code) const {
+  return shippedFolder_ + "Common_" + code + ".ini";
+}
+
 void TIniSet::LoadTheme() {
   const TIniText settings = SettingsIni.ReadText();
   Theme = std::string(settings.Find("System", "Theme").value_or(""));

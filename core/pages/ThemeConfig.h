@@ -58,6 +58,8 @@ class TIniSet {
   const std::string& ShippedFolder() const { return shippedFolder_; }
   // The language file of a language code.
   std::string LangFileName(const std::string& code) const;
+  // The language file shared by every program (the texts of the shared code) of a language code.
+  std::string CommonLangFileName(const std::string& code) const;
 
   // Reads Theme and UseRes from SettingsIni again and runs ResolveTheme.
   void LoadTheme();

@@ -61,7 +61,7 @@ bool IsPlayableWaveFile(const std::filesystem::path& path, std::string* why) {
     const auto bytes = ReadFileBytes(path, kMaxWaveFileBytes);
     return IsPlayableWave(bytes.data(), bytes.size(), why);
   } catch (const EHueError& e) {
-    if (why) *why = e.what();
+    if (why) *why = ShownText(e);
     return false;
   }
 }

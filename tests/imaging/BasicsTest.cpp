@@ -65,6 +65,59 @@ TEST(ErrorReportTest, ShowErrorCallsHookThenAbortsSilently) {
   SetTranslateHook(oldTr);
 }
 
+struct FillCase {
+  const char* name;
+  const char* templ;
+  std::vector<std::string> args;
+  std::string expected;
+};
+
+class FillArgsTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillArgsTest, PutsArgumentsIn) {
+  const FillCase& c = GetParam();
+  EXPECT_EQ(FillArgs(c.templ, c.args), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillArgsTest,
+    ::testing::Values(
+        FillCase{"Two", "Cannot read \"%1\": %2", {"a.gif", "bad"}, "Cannot read \"a.gif\": bad"},
+        FillCase{"Reordered", "%2 / %1", {"one", "two"}, "two / one"},
+        FillCase{"Repeated", "%1%1", {"ab"}, "abab"},
+        FillCase{"ArgumentNotReadAgain", "%1: %2", {"100%2.gif", "x"}, "100%2.gif: x"},
+        FillCase{"MissingArgumentStays", "%1 and %3", {"a", "b"}, "a and %3"},
+        FillCase{"NinthArgument", "%9", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
+        FillCase{"NotAnArgument", "100% %0 %a %", {"x"}, "100% %0 %a %"},
+        FillCase{"TenIsOneThenZero", "%10", {"one"}, "one0"}),
+    [](const ::testing::TestParamInfo<FillCase>& row) { return std::string(row.param.name); });
+
+TEST(EHueErrorTest, KeepsTheEnglishTextAndItsParts) {
+  const EHueError plain("There is no picture to save.");
+  EXPECT_STREQ(plain.what(), "There is no picture to save.");
+  EXPECT_EQ(plain.Template(), "There is no picture to save.");
+  EXPECT_TRUE(plain.Args().empty());
+  const EHueError fmt = EHueError::Fmt("Cannot read \"%1\": %2", {"a%2.jpg", "cut"});
+  const EHueError copy = fmt;  // as a catch by value or std::exception_ptr does
+  EXPECT_STREQ(copy.what(), "Cannot read \"a%2.jpg\": cut");
+  EXPECT_EQ(copy.Template(), "Cannot read \"%1\": %2");
+  EXPECT_EQ(copy.Args(), (std::vector<std::string>{"a%2.jpg", "cut"}));
+}
+
+TEST(EHueErrorTest, ShownTextTranslatesTheTemplateOnly) {
+  const auto old = SetUserTextHook([](const std::string& english) {
+    return english == "Cannot read \"%1\": %2" ? "\"%1\" unlesbar: %2" : english;
+  });
+  EXPECT_EQ(ShownText(EHueError::Fmt("Cannot read \"%1\": %2", {"a.jpg", "cut"})),
+            "\"a.jpg\" unlesbar: cut");
+  EXPECT_EQ(ShownText(EHueError("Cannot read \"%1\": %2")), "\"%1\" unlesbar: %2");
+  EXPECT_EQ(ShownText(EHueError("Something else")), "Something else");
+  EXPECT_EQ(ShownText(std::runtime_error("Cannot read \"%1\": %2")), "Cannot read \"%1\": %2");
+  SetUserTextHook(old);
+  EXPECT_EQ(ShownText(EHueError::Fmt("Cannot read \"%1\": %2", {"a.jpg", "cut"})),
+            "Cannot read \"a.jpg\": cut");
+}
+
 TEST(SurfaceTest, ColorAndPixelSwapRedAndBlue) {
   TSurface32 s(3, 2);
   s.SetPixel(1, 1, 0x0000FF);  // red as TColor

@@ -1,7 +1,9 @@
 // Widget texts in the chosen language: the translator reads a language file's "Interface"
 // sections, and every text the programs' code marks for translation is translated in every
 // language, with the same placeholders and one access key where English has one, while no
-// language file holds a text the code no longer uses.
+// language file holds a text the code no longer uses. The same holds for the texts of the shared
+// code (UserText, mostly the errors it throws) and the common language files, and an error thrown
+// by that code is reported in the chosen language.
 #include <QRegularExpression>
 #include <QtTest>
 #include <filesystem>
@@ -11,8 +13,12 @@
 #include <sstream>
 
 #include "SafeTestMain.h"
+#include "imaging/ErrorReport.h"
+#include "imaging/JpegCodec.h"
 #include "pages/IniFile.h"
+#include "ui/EntryGuard.h"
 #include "ui/InterfaceText.h"
+#include "ui/SafeApplication.h"
 
 using namespace hue;
 namespace fs = std::filesystem;
@@ -28,22 +34,35 @@ std::string ReadAll(const fs::path& file) {
   return s.str();
 }
 
-// The texts marked for translation in the sources of `folders`, each with a file it is in.
-std::map<QString, QString> MarkedTexts(const std::vector<const char*>& folders) {
-  static const QRegularExpression kMarked(
-      QStringLiteral("(?:\\bUiText|\\bQT_TR_NOOP|\\btr)\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
+// Widget texts: UiText("..."), QT_TR_NOOP("...") and tr("...").
+const QRegularExpression kWidgetText(
+    QStringLiteral("(?:\\bUiText|\\bQT_TR_NOOP|\\btr)\\(\\s*(\"(?:[^\"\\\\]|\\\\.)*\")\\s*\\)"));
+// Texts of the shared code: UserText("..."), also as adjacent literals over several lines.
+const QRegularExpression kUserText(
+    QStringLiteral("\\bUserText\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
+
+// The text of one or more adjacent C++ string literals.
+QString LiteralText(const QString& literals) {
+  static const QRegularExpression kLiteral(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+  QString text;
+  for (const auto& m : kLiteral.globalMatch(literals))
+    text += m.captured(1);
+  return text.replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+      .replace(QStringLiteral("\\\""), QStringLiteral("\""))
+      .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+}
+
+// The texts `marker` finds in the sources of `folders`, each with a file it is in.
+std::map<QString, QString> MarkedTexts(const std::vector<const char*>& folders,
+                                       const QRegularExpression& marker = kWidgetText) {
   std::map<QString, QString> texts;
   for (const char* folder : folders)
     for (const auto& entry : fs::directory_iterator(kSource / folder)) {
       if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
       const QString code = QString::fromStdString(ReadAll(entry.path()));
-      for (const auto& m : kMarked.globalMatch(code)) {
-        QString text = m.captured(1);
-        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"))
-            .replace(QStringLiteral("\\\""), QStringLiteral("\""))
-            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        texts.emplace(text, QString::fromStdString(entry.path().filename().string()));
-      }
+      for (const auto& m : marker.globalMatch(code))
+        texts.emplace(LiteralText(m.captured(1)),
+                      QString::fromStdString(entry.path().filename().string()));
     }
   return texts;
 }
@@ -72,12 +91,17 @@ int AccessKeys(QString text) {
 struct TProgramTexts {
   const char* program;
   std::vector<const char*> folders;
+  const QRegularExpression& marker = kWidgetText;
 };
 
+// "Common": the texts of the shared code, translated once for every program.
 const std::vector<TProgramTexts> kPrograms = {
     {"Huekeeper", {"huekeeper", "controls"}},
     {"Thumbsmith", {"thumbsmith"}},
     {"Hueland", {"hueland"}},
+    {"Common",
+     {"core/imaging", "core/pages", "ui", "controls", "hueland", "huekeeper", "thumbsmith"},
+     kUserText},
 };
 
 }  // namespace
@@ -92,6 +116,8 @@ class TstInterfaceTexts : public QObject {
   void everyMarkedTextIsTranslated();
   void guideNamesMenuCommandsAsShown_data();
   void guideNamesMenuCommandsAsShown();
+  void sharedErrorIsReportedInTheChosenLanguage_data();
+  void sharedErrorIsReportedInTheChosenLanguage();
 };
 
 void TstInterfaceTexts::translatorReadsTheInterfaceSections() {
@@ -137,7 +163,7 @@ void TstInterfaceTexts::everyMarkedTextIsTranslated() {
       kSource / "data" / (std::string(p.program) + "_" + language.toStdString() + ".ini");
   const TIniText lang = TIniFile(file).ReadText();
   const TInterfaceTranslator t(lang);
-  const auto marked = MarkedTexts(p.folders);
+  const auto marked = MarkedTexts(p.folders, p.marker);
   for (const auto& [english, where] : marked) {
     const QByteArray source = english.toUtf8();
     const QString shown = t.translate("any", source.constData(), nullptr, -1);
@@ -191,6 +217,53 @@ void TstInterfaceTexts::guideNamesMenuCommandsAsShown() {
     }
   }
   QVERIFY(paths >= 10);
+}
+
+void TstInterfaceTexts::sharedErrorIsReportedInTheChosenLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("before");  // the report up to the library's reason
+  QTest::newRow("de") << "de"
+                      << "Das JPEG-Bild \"Mäuse %2.jpg\" kann nicht gelesen werden: ";
+  QTest::newRow("fr") << "fr"
+                      << "Impossible de lire l'image JPEG \"Mäuse %2.jpg\" : ";
+  QTest::newRow("es") << "es"
+                      << "No se puede leer la imagen JPEG \"Mäuse %2.jpg\": ";
+  QTest::newRow("en") << "en"
+                      << "Cannot read the JPEG picture \"Mäuse %2.jpg\": ";
+}
+
+// A real codec error thrown inside a guarded entry reaches the report translated by the common
+// language file, with the file name (whose "%2" is not an argument) and the library's reason put
+// in as they are, while its what() stays English.
+void TstInterfaceTexts::sharedErrorIsReportedInTheChosenLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, before);
+  TInterfaceTranslator common(
+      TIniFile(kSource / "data" / ("Common_" + language.toStdString() + ".ini")).ReadText());
+  QCOMPARE(common.isEmpty(), language == "en");
+  if (!common.isEmpty()) QVERIFY(QCoreApplication::installTranslator(&common));
+  std::vector<std::string> reports;
+  const auto previous = TSafeApplication::SetReportHook(
+      [&reports](const std::string& text) { reports.push_back(text); });
+  std::string english, reason;
+  const bool ran = GuardEntry([&] {
+    try {
+      DecodeJpeg({0xFF, 0xD8, 0xFF, 0xE0, 0x00}, "Mäuse %2.jpg");  // a JPEG cut short
+    } catch (const EHueError& e) {
+      english = e.what();
+      reason = e.Args().size() == 2 ? e.Args()[1] : "";
+      throw;
+    }
+  });
+  TSafeApplication::SetReportHook(previous);
+  QCoreApplication::removeTranslator(&common);
+  QVERIFY(!ran);
+  QVERIFY(!reason.empty());
+  QCOMPARE(QString::fromStdString(english),
+           QStringLiteral("Cannot read the JPEG picture \"Mäuse %2.jpg\": ") +
+               QString::fromStdString(reason));
+  QCOMPARE(reports.size(), size_t(1));
+  QCOMPARE(QString::fromStdString(reports[0]), before + QString::fromStdString(reason));
 }
 
 HUE_TEST_MAIN(TstInterfaceTexts)
