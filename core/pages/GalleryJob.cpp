@@ -145,19 +145,4 @@ TGalleryResult RunGallery(const fs::path& folder, const std::vector<std::string>
   return result;
 }
 
-std::string GallerySummary(const TGalleryResult& r) {
-  const auto count = [](int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-  };
-  std::string text;
-  if (r.Thumbnails > 0 || (r.HtmlFiles == 0 && !r.Failed.empty()))
-    text = count(r.Thumbnails, "thumbnail", "thumbnails") + " written";
-  if (r.HtmlFiles > 0)
-    text += (text.empty() ? "" : ", ") + count(r.HtmlFiles, "HTML file", "HTML files") + " made";
-  if (text.empty()) text = "nothing new to write";
-  const int failed = static_cast<int>(r.Failed.size());
-  if (failed > 0) text += ", " + count(failed, "picture", "pictures") + " could not be read";
-  return text;
-}
-
 }  // namespace hue

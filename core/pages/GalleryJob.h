@@ -90,8 +90,4 @@ TGalleryResult RunGallery(const std::filesystem::path& folder,
                           const std::vector<std::string>& names, const TGalleryOptions& options,
                           const TGalleryProgress& progress = {});
 
-// The status line after a run: "10 thumbnails written, 1 picture could not be read" (HTML files
-// counted when some were made; "nothing new to write" when nothing was).
-std::string GallerySummary(const TGalleryResult& result);
-
 }  // namespace hue

@@ -247,25 +247,11 @@ TEST_F(GalleryRunTest, UnreadablePictureIsSkippedAndListed) {
   EXPECT_EQ(r.Failed, std::vector<std::string>{"b.gif"});
   ASSERT_EQ(r.Reasons.size(), 1u);
   EXPECT_NE(r.Reasons[0].find((dir_ / "b.gif").string()), std::string::npos) << r.Reasons[0];
-  EXPECT_EQ(GallerySummary(r),
-            "2 thumbnails written, 3 HTML files made, 1 picture could not be read");
   for (const char* f : {"a.tn.gif", "c.tn.gif", "a.html", "b.html", "c.html"})
     EXPECT_TRUE(fs::exists(dir_ / f)) << f;
   EXPECT_FALSE(fs::exists(dir_ / "b.tn.gif"));
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path();
-}
-
-TEST(GallerySummary, SaysWhatWasDone) {
-  const auto summary = [](int thumbs, int html, int failed) {
-    TGalleryResult r{thumbs, html, std::vector<std::string>(failed, "x.gif"), {}};
-    return GallerySummary(r);
-  };
-  EXPECT_EQ(summary(10, 0, 1), "10 thumbnails written, 1 picture could not be read");
-  EXPECT_EQ(summary(1, 0, 0), "1 thumbnail written");
-  EXPECT_EQ(summary(0, 0, 2), "0 thumbnails written, 2 pictures could not be read");
-  EXPECT_EQ(summary(0, 0, 0), "nothing new to write");
-  EXPECT_EQ(summary(0, 1, 0), "1 HTML file made");
 }
 
 TEST_F(GalleryRunTest, TargetThatCannotBeWrittenIsListedAndTheRestIsMade) {

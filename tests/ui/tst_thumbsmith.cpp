@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GalleryStatus.h"
 #include "GalleryWindow.h"
 #include "SafeTestMain.h"
 #include "TestLanguage.h"
@@ -48,6 +49,8 @@ class TstThumbsmith : public QObject {
   void goSkipsAnUnreadablePicture();
   void closingDuringGoStopsTheRun();
   void statusSpeaksTheChosenLanguage();
+  void resultSaysWhatWasDone_data();
+  void resultSaysWhatWasDone();
 
  private:
   template <typename T>
@@ -349,6 +352,38 @@ void TstThumbsmith::statusSpeaksTheChosenLanguage() {
              QString("Le dossier « %1 » n'existe pas.").arg(Q(root_ / "gone")));
   }
   QVERIFY(errors_.empty());
+}
+
+void TstThumbsmith::resultSaysWhatWasDone_data() {
+  QTest::addColumn<int>("thumbnails");
+  QTest::addColumn<int>("html");
+  QTest::addColumn<int>("failed");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("some failed")
+      << 10 << 0 << 1 << "Done: 10 thumbnails written, 1 picture could not be read: x0.gif";
+  QTest::newRow("one") << 1 << 0 << 0 << "Done: 1 thumbnail written";
+  QTest::newRow("all failed") << 0 << 0 << 2
+                              << "Done: 0 thumbnails written, 2 pictures could not be read: "
+                                 "x0.gif, x1.gif";
+  QTest::newRow("nothing") << 0 << 0 << 0 << "Done: nothing new to write";
+  QTest::newRow("html only") << 0 << 1 << 0 << "Done: 1 HTML file made";
+  QTest::newRow("both, names cut")
+      << 2 << 3 << 4
+      << "Done: 2 thumbnails written, 3 HTML files made, 4 pictures could not be read: x0.gif, "
+         "x1.gif, x2.gif, ...";
+}
+
+// The status line after a run, in English: singular and plural, HTML files only when some were
+// made, and the first names of the pictures that could not be read.
+void TstThumbsmith::resultSaysWhatWasDone() {
+  QFETCH(int, thumbnails);
+  QFETCH(int, html);
+  QFETCH(int, failed);
+  QFETCH(QString, shown);
+  TGalleryResult r{thumbnails, html, {}, {}};
+  for (int i = 0; i < failed; ++i)
+    r.Failed.push_back("x" + std::to_string(i) + ".gif");
+  QCOMPARE(ResultText(r, 3), shown);
 }
 
 HUE_TEST_MAIN(TstThumbsmith)
