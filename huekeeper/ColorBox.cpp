@@ -48,7 +48,7 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
   for (const TNamedColor& c : kColors)
     addItem(Swatch(c.Color), UiText(c.Name));
   addItem(UiText("Custom..."));
-  setToolTip(UiText("Fill colour"));
+  setToolTip(UiText("Fill color"));
   SetColor(kPurple);
   connect(this, &QComboBox::activated, this, &TColorBox::Picked);
 }
@@ -75,7 +75,7 @@ void TColorBox::SetColor(TColor color) {
 
 void TColorBox::Picked(int index) {
   if (index == customIndex()) {
-    const auto chosen = Dialogs().ChooseColor(UiText("Fill colour"), ToQColor(color_));
+    const auto chosen = Dialogs().ChooseColor(UiText("Fill color"), ToQColor(color_));
     if (!chosen) {
       setCurrentIndex(lastIndex_);
       return;
