@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace hue {
@@ -106,6 +107,9 @@ std::string ShownUserText(const std::string& english) {
 }
 
 std::string ShownText(const std::exception& e) {
+  // An allocation failure's own text ("std::bad_alloc") tells the user nothing.
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+    return ShownUserText(UserText("There is not enough memory to do this."));
   const auto* error = dynamic_cast<const EHueError*>(&e);
   if (error == nullptr) return e.what();
   return FillArgs(ShownUserText(error->Template()), error->Args());
@@ -177,6 +181,10 @@ void ShowError(const std::string& text) {
 
 void ShowErrorFmt(const std::string& fmt, const TFmtArgs& args) {
   ShowError(FormatText(fmt, args));
+}
+
+void ShowUserError(const std::string& templ, const std::vector<std::string>& args) {
+  ShowError(FillArgs(ShownUserText(templ), args));
 }
 
 void ShowErrorMsg(const std::string& key) {

@@ -61,7 +61,7 @@ TUserTextHook SetUserTextHook(TUserTextHook hook);
 std::string ShownUserText(const std::string& english);
 
 // The text of an error as the user reads it: an EHueError's template translated with its
-// arguments put in; what() of any other exception.
+// arguments put in, a sentence for an allocation failure, what() of any other exception.
 std::string ShownText(const std::exception& e);
 
 // One argument of a formatted message: a number for %d, a text for %s.
@@ -90,5 +90,7 @@ std::string TranslateMsg(const std::string& key);
 [[noreturn]] void ShowErrorFmt(const std::string& fmt, const TFmtArgs& args);
 [[noreturn]] void ShowErrorMsg(const std::string& key);
 [[noreturn]] void ShowErrorMsgFmt(const std::string& key, const TFmtArgs& args);
+// ShowError of a marked user text in the chosen language with "%1".."%9" put in.
+[[noreturn]] void ShowUserError(const std::string& templ, const std::vector<std::string>& args);
 
 }  // namespace hue

@@ -27,7 +27,7 @@ void TPaintBlobsModel::SetPaletteSize(int n) {
 void TPaintBlobsModel::LoadTemplate(const std::filesystem::path& fileName) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fileName, ec))
-    ShowError("File \"" + fileName.string() + "\" not found.");
+    ShowUserError(UserText("File \"%1\" not found."), {fileName.string()});
   TGifPicture picture;
   try {
     picture = ReadGifFile(fileName);

@@ -73,9 +73,11 @@ int TPaintPalettes::IndexOf(const std::string& name) const {
 }
 
 void TPaintPalettes::CheckName(const std::string& name, int self) const {
-  if (!IsValidPaletteName(name)) ShowError("Palette \"" + name + "\" is not a valid name!");
+  if (!IsValidPaletteName(name))
+    ShowUserError(UserText("Palette \"%1\" is not a valid name!"), {name});
   const int found = IndexOf(name);
-  if (found >= 0 && found != self) ShowError("Palette \"" + name + "\" already exists!");
+  if (found >= 0 && found != self)
+    ShowUserError(UserText("Palette \"%1\" already exists!"), {name});
 }
 
 void TPaintPalettes::SetNames(int i, const std::string& name) {

@@ -101,7 +101,7 @@ void CheckFileExists(const std::string& fileName) {
   std::error_code ec;
   if (!fileName.empty() && fs::is_regular_file(fileName, ec)) return;
   const fs::path full = fs::absolute(fileName, ec).lexically_normal();
-  ShowErrorFmt("File not found \"%s\"", {ec ? fileName : full.string()});
+  ShowUserError(UserText("File not found \"%1\""), {ec ? fileName : full.string()});
 }
 
 }  // namespace hue

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "imaging/Basics.h"
 #include "imaging/ErrorReport.h"
 #include "imaging/Surface.h"
@@ -113,6 +115,7 @@ TEST(EHueErrorTest, ShownTextTranslatesTheTemplateOnly) {
   EXPECT_EQ(ShownText(EHueError("Cannot read \"%1\": %2")), "\"%1\" unlesbar: %2");
   EXPECT_EQ(ShownText(EHueError("Something else")), "Something else");
   EXPECT_EQ(ShownText(std::runtime_error("Cannot read \"%1\": %2")), "Cannot read \"%1\": %2");
+  EXPECT_EQ(ShownText(std::bad_alloc()), "There is not enough memory to do this.");
   SetUserTextHook(old);
   EXPECT_EQ(ShownText(EHueError::Fmt("Cannot read \"%1\": %2", {"a.jpg", "cut"})),
             "Cannot read \"a.jpg\": cut");
