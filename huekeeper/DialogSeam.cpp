@@ -1,5 +1,4 @@
 #include "huekeeper/DialogSeam.h"
-#include "ui/InterfaceText.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+
+#include "ui/InterfaceText.h"
 
 namespace hue {
 namespace {

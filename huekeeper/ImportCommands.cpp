@@ -19,7 +19,6 @@
 #include "imaging/LineArt.h"
 #include "imaging/PictureFit.h"
 #include "pages/SettingsStore.h"
-#include "ui/InterfaceText.h"
 #include "ui/SafeApplication.h"
 
 namespace hue {
@@ -88,7 +87,7 @@ void Paste(TfrmParent& w) {
 
 TSurface32 FromQImage(const QImage& image) {
   if (!PictureSizeAllowed(image.width(), image.height()))
-    throw EHueError(UiText("The picture on the clipboard is too large.").toStdString());
+    throw EHueError(UserText("The picture on the clipboard is too large."));
   const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
   TSurface32 s(rgb.width(), rgb.height());
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(rgb.width()) * rgb.height());

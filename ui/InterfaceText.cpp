@@ -51,6 +51,14 @@ QString TInterfaceTranslator::translate(const char* /*context*/, const char* sou
   return it == texts_.end() ? QString() : it->second;
 }
 
+std::unique_ptr<QTranslator> LoadQtTranslation(const std::string& language) {
+  auto qt = std::make_unique<QTranslator>();
+  if (!qt->load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"),
+                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  return qt;
+}
+
 void InstallInterfaceTranslation() {
   // The translators installed before, removed when the language changes.
   static std::vector<std::unique_ptr<QTranslator>> installed;
@@ -63,10 +71,7 @@ void InstallInterfaceTranslation() {
   installed.push_back(std::make_unique<TInterfaceTranslator>(
       TIniFile(IniSet().CommonLangFileName(IniSet().Lang)).ReadText()));
   // Qt's translations are optional: without them its dialogs stay English.
-  auto qt = std::make_unique<QTranslator>();
-  if (qt->load(QLocale(QString::fromStdString(IniSet().Lang)), QStringLiteral("qtbase"),
-               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installed.push_back(std::move(qt));
+  if (auto qt = LoadQtTranslation(IniSet().Lang)) installed.push_back(std::move(qt));
   for (const auto& t : installed)
     QCoreApplication::installTranslator(t.get());
 }

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QTranslator>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -37,6 +38,9 @@ class TInterfaceTranslator : public QTranslator {
  private:
   std::unordered_map<std::string, QString> texts_;  // English text ("|" for line breaks) -> shown
 };
+
+// Qt's own translations of a language ("de"); null when they are not installed.
+std::unique_ptr<QTranslator> LoadQtTranslation(const std::string& language);
 
 // Installs the translations of the ini set's language (its language file, the common language
 // file of the shared code's texts and Qt's own) into the application, in place of those

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+#include <memory>
 #include <string>
 
 #include "pages/IniFile.h"
@@ -18,25 +17,24 @@ class TTestLanguage {
   // program: "Huekeeper" or "Thumbsmith"; language: "de", "fr" or "es".
   TTestLanguage(const std::string& program, const std::string& language)
       : own_(TIniFile(std::string(HUE_SOURCE_DIR) + "/data/" + program + "_" + language + ".ini")
-                 .ReadText()) {
+                 .ReadText()),
+        qt_(LoadQtTranslation(language)) {
     QCoreApplication::installTranslator(&own_);
-    if (qt_.load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"),
-                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(&qt_);
+    if (qt_) QCoreApplication::installTranslator(qt_.get());
   }
   ~TTestLanguage() {
-    QCoreApplication::removeTranslator(&qt_);
+    if (qt_) QCoreApplication::removeTranslator(qt_.get());
     QCoreApplication::removeTranslator(&own_);
   }
   TTestLanguage(const TTestLanguage&) = delete;
   TTestLanguage& operator=(const TTestLanguage&) = delete;
 
   // False when Qt's translations of the language are not installed.
-  bool HasQtTexts() const { return !qt_.isEmpty(); }
+  bool HasQtTexts() const { return qt_ != nullptr; }
 
  private:
   TInterfaceTranslator own_;
-  QTranslator qt_;
+  std::unique_ptr<QTranslator> qt_;
 };
 
 }  // namespace hue::test
